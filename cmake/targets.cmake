@@ -1,0 +1,52 @@
+# A folder is a target. These functions gather the sources below the calling folder, so a new file
+# needs no change to the build, and USES states the only other targets that the folder may use.
+include(GoogleTest)
+
+function(zibbo_add_folders parent)
+  cmake_parse_arguments(arg "" "" "ONLY" ${ARGN})
+  file(GLOB lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${parent}/*/CMakeLists.txt)
+  foreach(list IN LISTS lists)
+    cmake_path(GET list PARENT_PATH folder)
+    cmake_path(GET folder FILENAME name)
+    if(NOT arg_ONLY OR name IN_LIST arg_ONLY)
+      add_subdirectory(${parent}/${name})
+    endif()
+  endforeach()
+endfunction()
+
+# zibbo_library(<name> [UNSANITIZED] [USES <targets>] [PRIVATE <targets>]): all but main.cpp.
+function(zibbo_library name)
+  cmake_parse_arguments(arg "UNSANITIZED" "" "USES;PRIVATE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  cmake_path(GET CMAKE_CURRENT_SOURCE_DIR PARENT_PATH parent)
+  add_library(${name} STATIC EXCLUDE_FROM_ALL ${sources})
+  target_include_directories(${name} PUBLIC ${parent})
+  target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
+  if(NOT arg_UNSANITIZED)
+    target_link_libraries(${name} PUBLIC zibbo_sanitizers)
+  endif()
+endfunction()
+
+# zibbo_program(<name> [ON_DEMAND] USES <targets>): the folder's main.cpp.
+function(zibbo_program name)
+  cmake_parse_arguments(arg "ON_DEMAND" "" "USES" ${ARGN})
+  add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${arg_USES})
+  set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ${arg_ON_DEMAND})
+endfunction()
+
+# zibbo_tests(<name> USES <targets>): one GoogleTest program for the folder.
+function(zibbo_tests name)
+  cmake_parse_arguments(arg "" "" "USES" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${arg_USES} zibbo_sanitizers GTest::gmock GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
+  if(ZIBBO_TESTS)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+  else()
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
+endfunction()
