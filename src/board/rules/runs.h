@@ -1,0 +1,27 @@
+#pragma once
+
+#include "board/rules/grid.h"
+
+namespace zibbo::rules {
+
+inline constexpr int kShortestRun = 3;
+
+/// A maximal line of three or more loose pieces of one type. Ropes, ice and special kinds play no
+/// part, and crossing runs are not merged: the shared piece is in both.
+struct Run {
+    Cell start;
+    /// `kRight` or `kDown`.
+    Cell way;
+    int length = 0;
+
+    Cell operator[](int index) const { return start + way * index; }
+};
+
+using Runs = FixedVector<Run, 2 * kMaxSide*(kMaxSide / kShortestRun)>;
+
+/// Horizontal runs from the top row down, then vertical runs from the left column on.
+Runs look_for_matches(const Grid& grid);
+
+bool is_in_run(const Grid& grid, Cell cell);
+
+}  // namespace zibbo::rules
