@@ -1,0 +1,168 @@
+#include "server/api.h"
+
+#include <spdlog/spdlog.h>
+
+#include "wire/values.h"
+
+namespace server {
+namespace {
+
+using wire::Endpoint;
+using wire::Form;
+namespace field = wire::field;
+namespace result = wire::result;
+
+/// Thrown by the readers below. Every endpoint reads all its fields before it changes anything.
+struct BadField {};
+
+std::string text(const Form& request, std::string_view name,
+                 std::size_t max_bytes = wire::kMaxTextBytes) {
+    if (!request.has(name) || request.text(name).size() > max_bytes) throw BadField();
+    return std::string(request.text(name));
+}
+
+int number(const Form& request, std::string_view name) {
+    const std::optional<int> value = wire::parse_integer(request.text(name));
+    if (!value) throw BadField();
+    return *value;
+}
+
+Identity read_identity(const Form& request) {
+    if (request.text(field::kZemId).empty()) throw BadField();
+    return {
+        .zem_id = text(request, field::kZemId),
+        .id_name = text(request, field::kIdName),
+        .first_name = text(request, field::kFirstName),
+        .last_name = text(request, field::kLastName),
+    };
+}
+
+Account read_account(const Form& request, std::string_view coins_field) {
+    Account account{read_identity(request)};
+    account.level = number(request, field::kLevel);
+    account.detour_level = number(request, field::kDetourLevel);
+    account.lives = number(request, field::kLives);
+    account.coins = number(request, coins_field);
+    account.spammed = number(request, field::kSpammed);
+    account.pity_level = number(request, field::kPityLevel);
+    account.pity_moves = number(request, field::kPityMoves);
+    return account;
+}
+
+Attempt read_attempt(const Form& request) {
+    Attempt attempt{read_identity(request)};
+    attempt.level = number(request, field::kLevel);
+    attempt.grid_level = number(request, field::kGridLevel);
+    attempt.final_moves_used = number(request, field::kFinalMovesUsed);
+    attempt.base_moves = number(request, field::kBaseMoves);
+    attempt.pity_moves = number(request, field::kPityMoves);
+    attempt.bought_moves = number(request, field::kBoughtMoves);
+    attempt.pass = number(request, field::kPass);
+    attempt.game_style = text(request, field::kGameStyle);
+    return attempt;
+}
+
+Form message(std::string_view outcome) {
+    return Form().set(result::kMessage, outcome);
+}
+
+Form progress_of(const Account& account) {
+    return message(wire::kExisting)
+        .set(result::kLevel, account.level)
+        .set(result::kDetourLevel, account.detour_level)
+        .set(result::kLives, account.lives)
+        .set(result::kCoins, account.coins)
+        .set(result::kSpammed, account.spammed)
+        .set(result::kPityLevel, account.pity_level)
+        .set(result::kPityMoves, account.pity_moves);
+}
+
+}  // namespace
+
+Form error_answer() {
+    return message(wire::kError);
+}
+
+Api::Api(const std::string& database_path, Release latest)
+    : database_(database_path), records_(database_), latest_(latest) {}
+
+void Api::answer(std::span<Exchange* const> batch) {
+    try {
+        database_.transaction([&] {
+            for (Exchange* exchange : batch) {
+                exchange->answer = answer(exchange->endpoint, exchange->request);
+            }
+        });
+    } catch (const DatabaseError& error) {
+        spdlog::error("The database failed {} request(s): {}", batch.size(), error.what());
+        for (Exchange* exchange : batch) {
+            const bool needs_database = exchange->endpoint != Endpoint::retrieve_version;
+            exchange->answer =
+                needs_database ? error_answer() : answer(exchange->endpoint, exchange->request);
+        }
+    }
+}
+
+Form Api::answer(Endpoint endpoint, const Form& request) {
+    if (request.text(field::kSystemCall) != wire::kCheckLogin) return error_answer();
+    try {
+        switch (endpoint) {
+            case Endpoint::create_standard_user: return create_standard_user(request);
+            case Endpoint::store_all_standard_user: return store_all_standard_user(request);
+            case Endpoint::retrieve_fb_user: return retrieve_fb_user(request);
+            case Endpoint::deactivate_old_fb: return deactivate_old_fb(request);
+            case Endpoint::store_performance: return store_performance(request);
+            case Endpoint::retrieve_version: return retrieve_version();
+        }
+    } catch (const BadField&) {
+        // Not logged: anybody could fill the disk that way.
+    }
+    return error_answer();
+}
+
+Form Api::create_standard_user(const Form& request) {
+    const Account fresh = read_account(request, field::kHoneyLives);
+    if (const std::optional<Account> known = records_.find(fresh.who.zem_id)) {
+        return progress_of(*known)
+            .set(result::kIdName, known->who.id_name)
+            .set(result::kFirstName, known->who.first_name)
+            .set(result::kLastName, known->who.last_name);
+    }
+    records_.store(fresh);
+    return message(wire::kSuccess);
+}
+
+Form Api::store_all_standard_user(const Form& request) {
+    records_.store(read_account(request, field::kCoins));
+    return message(wire::kSuccess);
+}
+
+Form Api::retrieve_fb_user(const Form& request) {
+    const std::string id_name = text(request, field::kIdName);
+    if (!wire::is_social_id(id_name)) return error_answer();
+    const std::optional<Account> holder = records_.find_by_social_id(id_name);
+    return holder ? progress_of(*holder) : error_answer();
+}
+
+Form Api::deactivate_old_fb(const Form& request) {
+    const std::string id_name = text(request, field::kIdName);
+    const std::string retired =
+        text(request, field::kIdName2, wire::kMaxTextBytes + wire::kDeactivated.size());
+    if (wire::is_social_id(id_name)) records_.replace_social_id(id_name, retired);
+    // Also when nobody held the id: the game repeats this request for as long as it hears "Error".
+    return message(wire::kSuccess);
+}
+
+Form Api::store_performance(const Form& request) {
+    records_.add(read_attempt(request));
+    return message(wire::kSuccess);
+}
+
+Form Api::retrieve_version() const {
+    // The game takes any text in the flag for a yes, even "0".
+    return Form()
+        .set(result::kMessage, latest_.version)
+        .set(result::kCritical, latest_.critical ? "1" : "");
+}
+
+}  // namespace server

@@ -1,0 +1,214 @@
+#include "server/http_server.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include <microhttpd.h>
+#include <poll.h>
+#include <sys/resource.h>
+
+#include "server/seating.h"
+
+namespace server {
+namespace {
+
+// Every text field at its longest and fully escaped takes half of this.
+constexpr std::size_t kMaxBodyBytes = 8 << 10;
+// A longer body is read and thrown away, so that its sender hears why; but only up to here.
+constexpr std::size_t kMaxDiscardedBytes = 4 << 20;
+
+// Evicted connections stay open until the next turn, in which this many more can be accepted.
+constexpr unsigned kStandingRoom = 16;
+// For the database, the log and the event loop.
+constexpr unsigned kOtherFiles = 16;
+
+/// One request, from its headers to its answer.
+struct Call {
+    MHD_Connection* connection;
+    Exchange exchange;
+    std::string body;
+    std::size_t received = 0;
+    bool answered = false;
+};
+
+/// As many of the `wanted` connections as the process has file descriptors for.
+unsigned affordable_connections(unsigned wanted) {
+    constexpr rlim_t kReserve = kStandingRoom + kOtherFiles;
+    rlimit files = {};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::clamp(wanted + kReserve, files.rlim_cur, files.rlim_max);
+    setrlimit(RLIMIT_NOFILE, &files);
+    return std::min<rlim_t>(wanted, std::max(files.rlim_cur, kReserve + 1) - kReserve);
+}
+
+int socket_of(MHD_Connection* connection) {
+    return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+}
+
+MHD_Result respond(MHD_Connection* connection, unsigned status, const wire::Form& answer) {
+    std::string body = answer.encode();
+    MHD_Response* response =
+        MHD_create_response_from_buffer(body.size(), body.data(), MHD_RESPMEM_MUST_COPY);
+    if (!response) return MHD_NO;
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE,
+                            MHD_HTTP_POST_ENCODING_FORM_URLENCODED);
+    if (status == MHD_HTTP_METHOD_NOT_ALLOWED) {
+        MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, MHD_HTTP_METHOD_POST);
+    }
+    const MHD_Result queued = MHD_queue_response(connection, status, response);
+    MHD_destroy_response(response);
+    return queued;
+}
+
+MHD_Result begin_call(MHD_Connection* connection, std::string_view method, std::string_view path,
+                      void*& call) {
+    const std::optional<wire::Endpoint> endpoint = wire::endpoint_at(path);
+    if (!endpoint) return respond(connection, MHD_HTTP_NOT_FOUND, error_answer());
+    if (method != MHD_HTTP_METHOD_POST) {
+        return respond(connection, MHD_HTTP_METHOD_NOT_ALLOWED, error_answer());
+    }
+    call = new Call{.connection = connection, .exchange = {.endpoint = *endpoint}};
+    return MHD_YES;
+}
+
+void end_call(void*, MHD_Connection*, void** call, MHD_RequestTerminationCode) {
+    delete static_cast<Call*>(std::exchange(*call, nullptr));
+}
+
+MHD_Result receive(Call& call, std::string_view bytes) {
+    call.received += bytes.size();
+    if (call.received <= kMaxBodyBytes) call.body += bytes;
+    return call.received <= kMaxDiscardedBytes ? MHD_YES : MHD_NO;
+}
+
+}  // namespace
+
+class HttpServer::Daemon {
+public:
+    Daemon(Api& api, Descriptor listening_socket, HttpOptions options)
+        : api_(api),
+          options_(std::move(options)),
+          seats_(affordable_connections(options_.max_connections)),
+          seating_(seats_),
+          handle_(start(listening_socket.release()), MHD_stop_daemon) {
+        if (handle_) return;
+        throw std::runtime_error(options_.tls ? "the TLS certificate and key are not a PEM pair"
+                                              : "cannot start the HTTP server");
+    }
+
+    /// Sleeps until a connection needs attention. False once `stop` is readable.
+    bool wait(const Descriptor& stop) {
+        const int events = MHD_get_daemon_info(handle_.get(), MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd;
+        pollfd watched[] = {{.fd = stop.get(), .events = POLLIN}, {.fd = events, .events = POLLIN}};
+        poll(watched, std::size(watched), timeout_ms());
+        return watched[0].revents == 0;
+    }
+
+    /// Sends the last batch's answers, reads the next batch and commits it. No connection stays
+    /// suspended beyond a turn, since the library refuses to stop while one is.
+    void turn() {
+        MHD_run(handle_.get());
+        answers_unsent_ = !waiting_.empty();
+        if (!answers_unsent_) return;
+
+        std::vector<Exchange*> batch;
+        batch.reserve(waiting_.size());
+        for (Call* call : waiting_) batch.push_back(&call->exchange);
+        api_.answer(batch);
+        for (Call* call : std::exchange(waiting_, {})) {
+            call->answered = true;
+            MHD_resume_connection(call->connection);
+        }
+    }
+
+    /// Sends the last batch's answers and hangs up on any further request.
+    void finish() {
+        finishing_ = true;
+        MHD_run(handle_.get());
+    }
+
+private:
+    MHD_Daemon* start(int listening_socket) {
+        unsigned flags = MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
+        std::vector<MHD_OptionItem> tls;
+        if (options_.tls) {
+            flags |= MHD_USE_TLS;
+            tls = {{MHD_OPTION_HTTPS_MEM_CERT, 0, options_.tls->certificate.data()},
+                   {MHD_OPTION_HTTPS_MEM_KEY, 0, options_.tls->key.data()}};
+        }
+        tls.push_back({MHD_OPTION_END});
+        const auto idle_seconds = static_cast<unsigned>(options_.idle_timeout.count());
+        // clang-format off
+        return MHD_start_daemon(flags, 0, nullptr, nullptr, &on_request, this,
+                                MHD_OPTION_LISTEN_SOCKET, listening_socket,
+                                MHD_OPTION_CONNECTION_LIMIT, seats_ + kStandingRoom,
+                                MHD_OPTION_CONNECTION_TIMEOUT, idle_seconds,
+                                MHD_OPTION_NOTIFY_CONNECTION, &on_connection, this,
+                                MHD_OPTION_NOTIFY_COMPLETED, &end_call, nullptr,
+                                MHD_OPTION_ARRAY, tls.data(),
+                                MHD_OPTION_END);
+        // clang-format on
+    }
+
+    int timeout_ms() {
+        // Resuming a connection raises no event, and the library's own time-out ignores it.
+        if (answers_unsent_) return 0;
+        MHD_UNSIGNED_LONG_LONG timeout = 0;
+        return MHD_get_timeout(handle_.get(), &timeout) == MHD_YES ? static_cast<int>(timeout) : -1;
+    }
+
+    static void on_connection(void* self, MHD_Connection* connection, void**,
+                              MHD_ConnectionNotificationCode event) {
+        Seating& seating = static_cast<Daemon*>(self)->seating_;
+        if (event == MHD_CONNECTION_NOTIFY_STARTED) {
+            seating.arrive(socket_of(connection));
+        } else {
+            seating.leave(socket_of(connection));
+        }
+    }
+
+    /// Called for the headers, for each piece of the body, at its end, and after a suspension.
+    static MHD_Result on_request(void* self, MHD_Connection* connection, const char* path,
+                                 const char* method, const char*, const char* bytes,
+                                 std::size_t* size, void** state) {
+        if (!*state) return begin_call(connection, method, path, *state);
+        Call& call = *static_cast<Call*>(*state);
+        if (*size > 0) return receive(call, {bytes, std::exchange(*size, 0)});
+        if (call.received > kMaxBodyBytes) {
+            return respond(connection, MHD_HTTP_CONTENT_TOO_LARGE, error_answer());
+        }
+        if (call.answered) return respond(connection, MHD_HTTP_OK, call.exchange.answer);
+        return static_cast<Daemon*>(self)->hold(call);
+    }
+
+    MHD_Result hold(Call& call) {
+        if (finishing_) return MHD_NO;
+        call.exchange.request = wire::Form::decode(call.body);
+        seating_.note_request(socket_of(call.connection));
+        MHD_suspend_connection(call.connection);
+        waiting_.push_back(&call);
+        return MHD_YES;
+    }
+
+    Api& api_;
+    HttpOptions options_;
+    unsigned seats_;
+    Seating seating_;
+    std::vector<Call*> waiting_;
+    bool answers_unsent_ = false;
+    bool finishing_ = false;
+    std::unique_ptr<MHD_Daemon, void (*)(MHD_Daemon*)> handle_;
+};
+
+HttpServer::HttpServer(Api& api, Descriptor listening_socket, HttpOptions options)
+    : daemon_(std::make_unique<Daemon>(api, std::move(listening_socket), std::move(options))) {}
+
+HttpServer::~HttpServer() = default;
+
+void HttpServer::run_until(const Descriptor& stop) {
+    while (daemon_->wait(stop)) daemon_->turn();
+    daemon_->finish();
+}
+
+}  // namespace server

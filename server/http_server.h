@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "server/api.h"
+#include "server/descriptor.h"
+
+namespace server {
+
+/// A certificate chain and its private key, as PEM texts.
+struct TlsIdentity {
+    std::string certificate;
+    std::string key;
+};
+
+struct HttpOptions {
+    std::optional<TlsIdentity> tls;
+    std::chrono::seconds idle_timeout{10};
+    unsigned max_connections = 10'000;  // fewer if the process may not open that many files
+};
+
+/// Serves an Api over HTTP or HTTPS, on the calling thread. Each turn of its loop reads whatever
+/// has arrived on any connection and hands the whole requests to the Api as one batch, so the
+/// busier the server is, the more requests share a commit.
+class HttpServer {
+public:
+    /// Throws std::runtime_error with a line for the operator.
+    HttpServer(Api& api, Descriptor listening_socket, HttpOptions options);
+    ~HttpServer();
+
+    /// Returns once `stop` is readable, after answering the requests that it has read.
+    void run_until(const Descriptor& stop);
+
+private:
+    class Daemon;
+    std::unique_ptr<Daemon> daemon_;
+};
+
+}  // namespace server

@@ -1,0 +1,186 @@
+#include "server/api.h"
+
+#include <gtest/gtest.h>
+
+#include "process/scratch_folder.h"
+#include "process/server_probe.h"
+
+namespace server {
+namespace {
+
+using process::account_form;
+using wire::Endpoint;
+using wire::Form;
+
+constexpr std::string_view kSuccess = "result_message=Success";
+constexpr std::string_view kError = "result_message=Error";
+
+constexpr std::string_view kWho = "zem_id=77&id_name=ka&first_name=First&last_name=Last";
+constexpr std::string_view kProgress =
+    "level=40&detour_level=2&lives=3&spammed=4&pity_level=39&pity_moves=6";
+constexpr std::string_view kAttempt =
+    "level=12&grid_level=7&final_moves_used=21&base_moves=20&pity_moves=2&bought_moves=5&pass=1&"
+    "game_style=classic";
+
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string body = "systemCall=checkLogin";
+    for (const std::string_view part : parts) body.append("&").append(part);
+    return body;
+}
+
+class ApiTest : public testing::Test {
+protected:
+    std::string post(Endpoint endpoint, const Form& request) {
+        Exchange exchange = {endpoint, request};
+        api_.answer(std::array{&exchange});
+        return exchange.answer.encode();
+    }
+    std::string post(Endpoint endpoint, std::initializer_list<std::string_view> parts) {
+        return post(endpoint, Form::decode(joined(parts)));
+    }
+    void store(const Form& account) {
+        ASSERT_EQ(post(Endpoint::store_all_standard_user, account), kSuccess);
+    }
+    /// What another reader of the file sees.
+    std::string query(std::string_view sql) {
+        return Statement(reader_, sql).first_row([](Row row) { return row.text(0); }).value_or("");
+    }
+
+    process::ScratchFolder folder_;
+    Api api_{folder_.file("zibbo.db"), Release()};
+    Database reader_{folder_.file("zibbo.db")};
+};
+
+TEST_F(ApiTest, CreateMakesAnAccountOnceAndThenReportsIt) {
+    EXPECT_EQ(post(Endpoint::create_standard_user, {kWho, kProgress, "honey_lives=10"}), kSuccess);
+    EXPECT_EQ(Form::decode(post(Endpoint::create_standard_user, account_form("77"))),
+              Form::decode("result_message=existing&systemResult1=40&systemResult1a=2&"
+                           "systemResult2=3&systemResult3=10&systemResult6=4&systemResult7=39&"
+                           "systemResult8=6&systemResult9=ka&systemResult10=First&"
+                           "systemResult11=Last"));
+}
+
+TEST_F(ApiTest, AStoreCreatesOrReplacesOnlyItsOwnAccount) {
+    store(account_form("77", 5));
+    store(account_form("78", 9));
+    store(account_form("77", 6).set("coins", 25));
+    EXPECT_EQ(
+        query("SELECT group_concat(zem_id || ':' || level || ':' || coins, ' ') FROM accounts"),
+        "77:6:25 78:9:70");
+}
+
+TEST_F(ApiTest, TextsAreOnlyEverData) {
+    const std::string hostile = std::string("'); DROP TABLE accounts; --&=%\xFF") + '\0' + "end";
+    store(account_form(hostile).set("first_name", hostile).set("id_name", "ka"));
+
+    const Form answer = Form::decode(post(Endpoint::create_standard_user, account_form(hostile)));
+    EXPECT_EQ(answer.text("systemResult10"), hostile);
+    EXPECT_EQ(post(Endpoint::retrieve_fb_user, {"id_name=' OR ''='"}), kError);
+    EXPECT_EQ(post(Endpoint::retrieve_fb_user, {"id_name=%25"}), kError);
+}
+
+TEST_F(ApiTest, EveryAttemptIsARow) {
+    EXPECT_EQ(post(Endpoint::store_performance, {kWho, kAttempt}), kSuccess);
+    EXPECT_EQ(post(Endpoint::store_performance, {kWho, kAttempt}), kSuccess);
+    EXPECT_EQ(query("SELECT count(*) FROM attempts WHERE (zem_id, id_name, first_name, last_name, "
+                    "level, grid_level, final_moves_used, base_moves, pity_moves, bought_moves, "
+                    "pass, game_style) = ('77', 'ka', 'First', 'Last', 12, 7, 21, 20, 2, 5, 1, "
+                    "'classic')"),
+              "2");
+}
+
+TEST_F(ApiTest, ASocialIdFindsItsFurthestAccountUntilItIsDeactivated) {
+    EXPECT_EQ(post(Endpoint::retrieve_fb_user, {"id_name=ka"}), kError);
+    store(account_form("76", 3).set("id_name", "ka"));
+    store(Form::decode(joined({kWho, kProgress, "coins=100"})));
+    store(account_form("78", 99).set("id_name", "other"));
+
+    EXPECT_EQ(post(Endpoint::retrieve_fb_user, {"id_name=ka"}),
+              "result_message=existing&systemResult1=40&systemResult1a=2&systemResult2=3&"
+              "systemResult3=100&systemResult6=4&systemResult7=39&systemResult8=6");
+
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(post(Endpoint::deactivate_old_fb, {"id_name=ka&id_name2=kaDEACTIVATED"}),
+                  kSuccess);
+    }
+    EXPECT_EQ(post(Endpoint::retrieve_fb_user, {"id_name=ka"}), kError);
+    EXPECT_EQ(query("SELECT group_concat(id_name, ' ') FROM accounts NOT INDEXED"),
+              "kaDEACTIVATED kaDEACTIVATED other");
+}
+
+TEST_F(ApiTest, PlayersWithoutASocialIdAreNeverMatched) {
+    for (const std::string id_name : {"", "GOOGLE USER"}) {
+        store(account_form("77").set("id_name", id_name));
+        EXPECT_EQ(post(Endpoint::retrieve_fb_user, {"id_name=" + id_name}), kError);
+        post(Endpoint::deactivate_old_fb, {"id_name=" + id_name, "id_name2=DEACTIVATED"});
+        EXPECT_EQ(query("SELECT '<' || id_name || '>' FROM accounts"), "<" + id_name + ">");
+    }
+}
+
+/// `body` with each field in turn missing, oversized and, if it is a number, not a number.
+std::vector<std::string> spoiled(const std::string& body) {
+    std::vector<std::string> bodies;
+    for (std::size_t start = 0, end = 0; start < body.size(); start = end + 1) {
+        end = std::min(body.find('&', start), body.size());
+        const std::size_t equals = body.find('=', start);
+        const std::string name = body.substr(start, equals - start);
+        const std::string overriding = body + "&" + name + "=";
+        bodies.push_back(body.substr(0, start) + body.substr(end));
+        bodies.push_back(overriding + std::string(300, '7'));
+        if (!std::isdigit(body[equals + 1])) continue;
+        bodies.push_back(overriding);
+        if (name != "zem_id") bodies.push_back(overriding + "7x");
+    }
+    return bodies;
+}
+
+TEST_F(ApiTest, ABadFieldIsAnErrorAndChangesNothing) {
+    store(account_form("1").set("id_name", "ka"));
+    const std::pair<Endpoint, std::string> requests[] = {
+        {Endpoint::create_standard_user, joined({kWho, kProgress, "honey_lives=10"})},
+        {Endpoint::store_all_standard_user, joined({kWho, kProgress, "coins=10"})},
+        {Endpoint::retrieve_fb_user, joined({"id_name=ka"})},
+        {Endpoint::deactivate_old_fb, joined({"id_name=ka&id_name2=kaDEACTIVATED"})},
+        {Endpoint::store_performance, joined({kWho, kAttempt})},
+        {Endpoint::retrieve_version, joined({})},
+    };
+    for (const auto& [endpoint, sound] : requests) {
+        const std::string commits = query("PRAGMA data_version");
+        for (const std::string& body : spoiled(sound)) {
+            EXPECT_EQ(post(endpoint, Form::decode(body)), kError) << body;
+        }
+        EXPECT_EQ(query("PRAGMA data_version"), commits) << sound;
+        EXPECT_NE(post(endpoint, Form::decode(sound)), kError) << sound;
+    }
+}
+
+TEST_F(ApiTest, ABadRequestDoesNotSpoilItsBatch) {
+    Exchange first = {Endpoint::store_all_standard_user, account_form("77", 5)};
+    Exchange bad = {Endpoint::store_all_standard_user, account_form("77").set("level", "x")};
+    Exchange last = {Endpoint::create_standard_user, account_form("77")};
+    api_.answer(std::array{&first, &bad, &last});
+
+    EXPECT_EQ(first.answer.encode(), kSuccess);
+    EXPECT_EQ(bad.answer.encode(), kError);
+    EXPECT_EQ(last.answer.text("systemResult1"), "5");
+}
+
+TEST_F(ApiTest, NothingIsAcknowledgedWhenTheDatabaseFails) {
+    reader_.execute(
+        "CREATE TRIGGER full BEFORE INSERT ON attempts BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    Exchange stored = {Endpoint::store_all_standard_user, account_form("77")};
+    Exchange failing = {Endpoint::store_performance, Form::decode(joined({kWho, kAttempt}))};
+    Exchange version = {Endpoint::retrieve_version, Form::decode(joined({}))};
+    api_.answer(std::array{&stored, &failing, &version});
+
+    EXPECT_EQ(stored.answer.encode(), kError);
+    EXPECT_EQ(failing.answer.encode(), kError);
+    EXPECT_EQ(version.answer.encode(), "result_message=121&systemResult1=");
+    EXPECT_EQ(query("SELECT count(*) FROM accounts"), "0");
+
+    store(account_form("77"));
+    EXPECT_EQ(query("SELECT count(*) FROM accounts"), "1");
+}
+
+}  // namespace
+}  // namespace server
