@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "bake/art/image.h"
+
+namespace bake {
+
+/// Alpha is exact in all of them.
+enum class Encoding {
+    quick,     ///< Lossless and loosely packed, for the cache.
+    lossless,  ///< For sheets, whose many edges must stay clean.
+    lossy,     ///< For backdrops.
+};
+
+/// The pixels go in and come out as they are: premultiplied.
+std::string encode_webp(const Image& image, Encoding encoding);
+Image decode_webp(std::string_view bytes);
+
+/// Width times height, from the header alone.
+int pixel_count(std::string_view webp);
+
+}  // namespace bake

@@ -1,0 +1,83 @@
+#include "bake/pictures.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "bake/art/font.h"
+#include "bake/atlas/sheets.h"
+#include "bake/support/error.h"
+#include "bake/support/parallel.h"
+#include "bake/support/text.h"
+
+namespace bake {
+namespace {
+
+constexpr std::string_view kLibrary = "library";
+
+/// Sorts drawings onto their sheets, and sees that a name means one picture within a group.
+class Sheets {
+public:
+    /// With no `sheet`, the drawing is a backdrop.
+    void add(const std::string& group, const std::string& sheet, Drawing drawing) {
+        const auto [holder, added] = sources_.try_emplace({group, drawing.name}, drawing.source);
+        if (!added) {
+            throw Error(drawing.source, fmt::format("the name '{}' is already taken by {}",
+                                                    drawing.name, holder->second.string()));
+        }
+        const Sheet wanted{group, sheet.empty() ? drawing.name : sheet, sheet.empty()};
+        const auto found = std::ranges::find_if(sheets_, [&](const Sheet& other) {
+            return other.group == group && other.name == sheet && !other.backdrop;
+        });
+        Sheet& home = found == sheets_.end() ? sheets_.emplace_back(wanted) : *found;
+        home.drawings.push_back(std::move(drawing));
+    }
+
+    const std::vector<Sheet>& all() const { return sheets_; }
+
+private:
+    std::vector<Sheet> sheets_;
+    std::map<std::pair<std::string, std::string>, Path> sources_;
+};
+
+std::vector<std::string> folders_between(const Path& art, const Path& source) {
+    return split(source.lexically_relative(art).parent_path().string(), "/");
+}
+
+void add_drawings(const Path& art, Sheets& sheets) {
+    const Library library(art / kLibrary);
+    if (!library.faults().empty()) throw Error(fmt::format("{}", fmt::join(library.faults(), "\n")));
+
+    const std::vector<Path> sources = files_below(art, ".svg");
+    std::vector<std::vector<Drawing>> drawings(sources.size());
+    in_parallel(sources.size(), [&](std::size_t index) {
+        const auto folders = folders_between(art, sources[index]);
+        if (folders.empty()) throw Error(sources[index], "a picture belongs in a group's folder");
+        if (folders.front() != kLibrary) drawings[index] = read_drawings(sources[index], library);
+    });
+    for (std::size_t index = 0; index < sources.size(); ++index) {
+        const auto folders = folders_between(art, sources[index]);
+        for (Drawing& drawing : drawings[index]) {
+            sheets.add(folders[0], folders.size() > 1 ? folders[1] : "", std::move(drawing));
+        }
+    }
+}
+
+}  // namespace
+
+Archive bake_pictures(const Path& art, const Cache& cache) {
+    Archive archive;
+    Sheets sheets;
+    add_drawings(art, sheets);
+    for (const Path& source : files_below(art, ".font")) {
+        const Font font = read_font(source, cache);
+        for (const Font::Copy& copy : font.copies) {
+            sheets.add(copy.group, copy.sheet, copy.drawing);
+            archive.add(fmt::format("{}/{}.font.xml", copy.group, font.name), font.metrics);
+        }
+    }
+    archive.add(bake_sheets(sheets.all(), cache));
+    return archive;
+}
+
+}  // namespace bake
