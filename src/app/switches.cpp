@@ -1,0 +1,97 @@
+#include "app/switches.h"
+
+#include <memory>
+
+#include "app/game.h"
+#include "app/ui/instruction_card.h"
+#include "app/ui/widgets.h"
+
+namespace zibbo {
+
+void Switches::load_core_graphics() {
+    // The four groups load side by side; nothing uses any of them before all are in.
+    const Action one_loaded = [this, waiting = std::make_shared<int>(4)] {
+        if (--*waiting > 0) return;
+        create_core_display();
+        home_screen();
+    };
+    game_.assets.core.load(one_loaded);
+    game_.assets.sounds.load(one_loaded);
+    game_.assets.zibbo_walk.load(one_loaded);
+    game_.assets.home.load(one_loaded);
+}
+
+void Switches::create_core_display() {
+    game_.background_main.texture = game_.assets.core.background1;
+    game_.background_main.set({.width = kStageSize.x, .height = kStageSize.y});
+    game_.loading.build(game_.assets.core);
+    game_.top_bar.build(game_);
+}
+
+void Switches::home_screen() {
+    game_.fade_splash();
+    current_ = Screen::home;
+    screens_.open(Screen::home);
+    game_.loading.show_loading();
+    game_.services.check_if_existing_user();
+}
+
+void Switches::load_behind_overlay(auto& group, Action then) {
+    game_.loading.show_loading();
+    group.load([this, then = std::move(then)] {
+        game_.loading.hide_loading();
+        then();
+    });
+}
+
+void Switches::open(Screen screen) {
+    current_ = screen;
+    // The play screen has a backdrop of its own; the result screens bring the main one back.
+    game_.background_main.visible = screen != Screen::play;
+    screens_.open(screen);
+    game_.top_bar.raise();
+}
+
+void Switches::legend_screen() {
+    load_behind_overlay(game_.assets.legend, [this] {
+        open(Screen::legend);
+        game_.assets.home.free();
+    });
+}
+
+void Switches::map_screen() {
+    game_.assets.legend.free();
+    load_behind_overlay(game_.assets.map, [this] {
+        load_behind_overlay(game_.assets.map_animations, [this] { open(Screen::map); });
+    });
+}
+
+void Switches::get_map(std::span<const int> pages, Action on_loaded) {
+    game_.loading.show_loading();
+    game_.assets.individual_maps.load(pages, [this, on_loaded = std::move(on_loaded)] {
+        game_.loading.hide_loading();
+        on_loaded();
+    });
+}
+
+void Switches::game_screen() {
+    game_.assets.map_animations.free();
+    game_.assets.individual_maps.free_all();
+    game_.assets.map.free();
+    load_behind_overlay(game_.assets.game, [this] {
+        game_.mother_sprite.add<InstructionCard>(game_.assets.core, game_.player.level,
+                                                 [this] { open(Screen::play); });
+    });
+}
+
+void Switches::level_up_screen() {
+    game_.assets.game.free();
+    open(Screen::level_up);
+}
+
+void Switches::lose_screen() {
+    game_.assets.game.free();
+    open(Screen::lose);
+}
+
+}  // namespace zibbo

@@ -1,0 +1,101 @@
+#include "platform/sdl/frame_loop.h"
+
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/display/stage.h"
+#include "engine/program.h"
+#include "engine/time/frame_pacer.h"
+#include "platform/sdl/pointer_stream.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/window.h"
+
+namespace platform {
+namespace {
+
+using RealClock = std::chrono::steady_clock;
+
+class FrameLoop {
+public:
+    FrameLoop(engine::Program& program, Window& window, SdlRenderer& renderer)
+        : program_(program), window_(window), renderer_(renderer), pointer_(stage().size()) {}
+
+    void run() {
+        while (take_events()) {
+            const RealClock::time_point now = RealClock::now();
+            for (int steps = pacer_.steps_for(now - last_frame_); steps > 0; --steps)
+                program_.step();
+            last_frame_ = now;
+            stage().render(renderer_);
+            std::this_thread::sleep_until(now + pacer_.until_next_step());
+        }
+    }
+
+private:
+    engine::Stage& stage() { return program_.stage(); }
+
+    /// False when it is time to quit.
+    bool take_events() {
+        SDL_Event event;
+        while ((active_ ? SDL_PollEvent(&event) : SDL_WaitEvent(&event)) != 0) {
+            if (event.type == SDL_QUIT) return false;
+            handle(event);
+        }
+        return true;
+    }
+
+    void handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_APP_WILLENTERBACKGROUND: return set_active(false);
+            case SDL_APP_DIDENTERFOREGROUND: return set_active(true);
+            case SDL_RENDER_DEVICE_RESET: renderer_.restore_atlases(); [[fallthrough]];
+            case SDL_RENDER_TARGETS_RESET: return stage().invalidate();
+            case SDL_WINDOWEVENT: handle_window(event.window); break;
+            default: break;
+        }
+        if (!active_) return;
+        for (const engine::PointerEvent& pointed : pointer_.translate(event, window_.size()))
+            stage().pointer(pointed);
+    }
+
+    void handle_window(const SDL_WindowEvent& event) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_MINIMIZED: return set_active(false);
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED: return set_active(true);
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED: return stage().invalidate();
+            default: return;
+        }
+    }
+
+    void set_active(bool active) {
+        if (active == active_) return;
+        active_ = active;
+        if (active) {
+            last_frame_ = RealClock::now();
+            stage().invalidate();
+            program_.handle_activate();
+        } else {
+            stage().pointer(pointer_.cancel());
+            program_.handle_deactivate();
+        }
+    }
+
+    engine::Program& program_;
+    Window& window_;
+    SdlRenderer& renderer_;
+    PointerStream pointer_;
+    engine::FramePacer pacer_;
+    RealClock::time_point last_frame_ = RealClock::now();
+    bool active_ = true;
+};
+
+}  // namespace
+
+void run_frame_loop(engine::Program& program, Window& window, SdlRenderer& renderer) {
+    FrameLoop(program, window, renderer).run();
+}
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+#include "platform/sdl/pointer_stream.h"
+
+#include <limits>
+
+#include <SDL.h>
+
+namespace platform {
+namespace {
+
+using Kind = engine::PointerEvent::Kind;
+
+constexpr std::int64_t kMouse = std::numeric_limits<std::int64_t>::min();
+
+}  // namespace
+
+std::vector<engine::PointerEvent> PointerStream::translate(const SDL_Event& event,
+                                                           engine::Vec2 window_size) {
+    const auto mouse = [&](Kind kind, const auto& report) {
+        if (report.which == SDL_TOUCH_MOUSEID) return std::vector<engine::PointerEvent>{};
+        const engine::Vec2 at{report.x, report.y};
+        return from(kMouse, kind, {at.x / window_size.x, at.y / window_size.y});
+    };
+    const auto finger = [&](Kind kind) {
+        // The fingers on a touchpad move the mouse; they are not on the picture.
+        if (event.tfinger.touchId == SDL_MOUSE_TOUCHID ||
+            SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT)
+            return std::vector<engine::PointerEvent>{};
+        return from(event.tfinger.fingerId, kind, {event.tfinger.x, event.tfinger.y});
+    };
+
+    switch (event.type) {
+        case SDL_MOUSEMOTION: return mouse(Kind::move, event.motion);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return {};
+            return mouse(event.type == SDL_MOUSEBUTTONDOWN ? Kind::down : Kind::up, event.button);
+        case SDL_FINGERDOWN: return finger(Kind::down);
+        case SDL_FINGERMOTION: return finger(Kind::move);
+        case SDL_FINGERUP: return finger(Kind::up);
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE && !holder_) return {cancel()};
+            return {};
+        default: return {};
+    }
+}
+
+engine::PointerEvent PointerStream::cancel() {
+    holder_.reset();
+    return {Kind::gone, {}};
+}
+
+std::vector<engine::PointerEvent> PointerStream::from(Source source, Kind kind,
+                                                      engine::Vec2 share_of_window) {
+    if (kind == Kind::down && !holder_) holder_ = source;
+    const bool hovering = !holder_ && source == kMouse && kind == Kind::move;
+    if (holder_ != source && !hovering) return {};
+
+    const engine::Vec2 position{share_of_window.x * stage_size_.x,
+                                share_of_window.y * stage_size_.y};
+    if (kind != Kind::up) return {{kind, position}};
+    holder_.reset();
+    if (source == kMouse) return {{kind, position}};
+    return {{kind, position}, {Kind::gone, position}};
+}
+
+}  // namespace platform

@@ -1,0 +1,151 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <future>
+#include <map>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/log.h"
+#include "engine/render/draw_list.h"
+#include "platform/owned.h"
+#include "platform/sdl/window.h"
+
+namespace platform {
+namespace {
+
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+using GpuTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
+
+struct Atlas {
+    std::string_view encoded;
+    std::future<Surface> decoding;
+    GpuTexture texture;
+};
+
+std::future<Surface> start_decoding(std::string_view encoded) {
+    return std::async(std::launch::async, [encoded] {
+        SDL_RWops* bytes = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
+        Surface surface(IMG_Load_RW(bytes, /*freesrc=*/1));
+        if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+            surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        return surface;
+    });
+}
+
+/// For premultiplied colours. The window's own alpha is left alone.
+SDL_BlendMode blend_mode(engine::Blend blend) {
+    const auto source =
+        blend == engine::Blend::multiply ? SDL_BLENDFACTOR_DST_COLOR : SDL_BLENDFACTOR_ONE;
+    const auto destination = blend == engine::Blend::screen ? SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR
+                                                            : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+void grow_quad_indices(std::vector<int>& indices, int vertex_count) {
+    for (int first = static_cast<int>(indices.size()) / 6 * 4; first < vertex_count; first += 4)
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+}
+
+}  // namespace
+
+struct SdlRenderer::State {
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    std::map<engine::AtlasId, Atlas> atlases;
+    std::uint32_t last_id = 0;
+    std::vector<int> quad_indices;
+};
+
+SdlRenderer::SdlRenderer(Window& window) : state_(std::make_unique<State>()) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    state_->renderer.reset(SDL_CreateRenderer(
+        window.native(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    SDL_Renderer* renderer = state_->renderer.get();
+    if (!renderer || SDL_SetRenderDrawBlendMode(renderer, blend_mode(engine::Blend::screen)) != 0)
+        throw std::runtime_error(std::string("no usable GPU renderer: ") + SDL_GetError());
+    // Decoders would otherwise set themselves up on first use, on several threads at once.
+    IMG_Init(IMG_INIT_WEBP);
+}
+
+SdlRenderer::~SdlRenderer() {
+    state_.reset();
+    IMG_Quit();
+}
+
+engine::AtlasId SdlRenderer::begin_atlas(std::string_view encoded) {
+    const auto id = static_cast<engine::AtlasId>(++state_->last_id);
+    state_->atlases.emplace(id, Atlas{encoded, start_decoding(encoded)});
+    return id;
+}
+
+bool SdlRenderer::finish_atlas(engine::AtlasId atlas) {
+    Atlas& entry = state_->atlases.at(atlas);
+    const Surface surface = entry.decoding.get();
+    if (!surface) return false;
+    entry.texture.reset(SDL_CreateTexture(state_->renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                          SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
+    return entry.texture &&
+           SDL_UpdateTexture(entry.texture.get(), nullptr, surface->pixels, surface->pitch) == 0;
+}
+
+void SdlRenderer::free_atlas(engine::AtlasId atlas) {
+    state_->atlases.erase(atlas);
+}
+
+void SdlRenderer::restore_atlases() {
+    for (auto& [id, atlas] : state_->atlases) {
+        if (atlas.decoding.valid()) continue;
+        atlas.decoding = start_decoding(atlas.encoded);
+        if (!finish_atlas(id)) engine::log::warning("cannot restore a texture: {}", SDL_GetError());
+    }
+}
+
+void SdlRenderer::paint(const engine::DrawList& list) {
+    SDL_Renderer* renderer = state_->renderer.get();
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    SDL_RenderSetScale(renderer, static_cast<float>(width) / list.stage_size().x,
+                       static_cast<float>(height) / list.stage_size().y);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+
+    for (const engine::Batch& batch : list.batches()) {
+        SDL_Texture* texture = nullptr;
+        if (batch.atlas == engine::AtlasId::none) {
+            SDL_SetRenderDrawBlendMode(renderer, blend_mode(batch.blend));
+        } else {
+            texture = state_->atlases.at(batch.atlas).texture.get();
+            SDL_SetTextureBlendMode(texture, blend_mode(batch.blend));
+        }
+        const int count = static_cast<int>(batch.vertices.size());
+        grow_quad_indices(state_->quad_indices, count);
+        const engine::Vertex& first = batch.vertices.front();
+        constexpr int kStride = sizeof(engine::Vertex);
+        SDL_RenderGeometryRaw(renderer, texture, &first.position.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(first.colour.data()), kStride,
+                              &first.uv.x, kStride, count, state_->quad_indices.data(),
+                              count / 4 * 6, sizeof(int));
+    }
+}
+
+void SdlRenderer::draw(const engine::DrawList& list) {
+    paint(list);
+    SDL_RenderPresent(state_->renderer.get());
+}
+
+SdlRenderer::Snapshot SdlRenderer::snapshot(const engine::DrawList& list) {
+    paint(list);
+    Snapshot shot;
+    SDL_GetRendererOutputSize(state_->renderer.get(), &shot.width, &shot.height);
+    shot.pixels.resize(static_cast<std::size_t>(shot.width) * shot.height * 3);
+    const SDL_Rect all{0, 0, shot.width, shot.height};
+    SDL_RenderReadPixels(state_->renderer.get(), &all, SDL_PIXELFORMAT_RGB24, shot.pixels.data(),
+                         shot.width * 3);
+    return shot;
+}
+
+}  // namespace platform
