@@ -4,6 +4,8 @@
 #include "engine/display/stage.h"
 #include "engine/program.h"
 #include "launch/settings.h"
+#include "screens/home_screen.h"
+#include "screens/story.h"
 
 namespace zibbo {
 
@@ -32,6 +34,8 @@ private:
     void increment_rate_prompt() override {}
 
     engine::Http& http_;
+    const Story story_;
+    Handle<HomeScreen> home_screen_;
     Stage stage_;
     Game game_;
 };

@@ -7,6 +7,7 @@ namespace zibbo::test {
 
 void shoot_shell(Studio& studio);
 
+void shoot_screens(Studio& studio);
 void shoot_effects(Studio& studio);
 
 struct Subject {
@@ -16,6 +17,7 @@ struct Subject {
 
 inline constexpr Subject kSubjects[] = {
     {"shell", shoot_shell},
+    {"screens", shoot_screens},
     {"effects", shoot_effects},
 };
 
