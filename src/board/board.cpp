@@ -20,9 +20,11 @@ Board::Board(Stage& stage, Game& game, const BoardSetup& setup, BoardListener& l
       canvas_{add(), game.assets, game.sounds},
       presenter_(canvas_, picture_, hints_, cues_, listener),
       driver_(*this, state_, picture_, presenter_),
-      chocolate_(add<ChocolateTiles>(game, *this, [this](PieceId tile) {
-          driver_.delay_to_move(rules::remove_chocolate(state_, tile, presenter_));
-      })),
+      chocolate_(add<ChocolateTiles>(game, *this,
+                                     [this](PieceId tile) {
+                                         driver_.delay_to_move(
+                                             rules::remove_chocolate(state_, tile, presenter_));
+                                     })),
       input_(add<BoardInput>(game.assets.game, state_.grid, picture_, chocolate_,
                              [this](rules::Swap swap) { return try_swap(swap); })) {
     canvas_.layer.touchable = false;
@@ -35,8 +37,9 @@ void Board::add_moves(int moves) {
 }
 
 void Board::convert(PieceId id, rules::Special kind) {
+    rules::convert(state_, id, kind, presenter_);
     // A colour bomb that cannot be swapped may take the place of a piece that the only move needed.
-    if (rules::convert(state_, id, kind, presenter_)) driver_.recheck_moves();
+    if (kind == rules::Special::star) driver_.recheck_moves();
 }
 
 void Board::give_reward(PieceId id, rules::Reward reward) {

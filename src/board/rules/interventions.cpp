@@ -20,18 +20,17 @@ void remove_whole_booger(State& state, Cell cell, Listener& listener) {
 
 }  // namespace
 
-bool convert(State& state, PieceId id, Special kind, Listener& listener) {
+void convert(State& state, PieceId id, Special kind, Listener& listener) {
     assert(kind != Special::none && kind <= Special::star);
     const auto cell = state.grid.find(id);
-    if (!cell) return false;
+    if (!cell) return;
     Piece& piece = state.grid[*cell];
-    if (!piece.is_plain() || piece.activated) return false;
+    if (!piece.is_plain() || piece.activated) return;
     if (kind == Special::star) {
         turn_into_colour_bomb(piece, listener);
     } else {
         add_the_bonus_arrow(piece, kind, listener);
     }
-    return true;
 }
 
 void give_reward(State& state, PieceId id, Reward reward, Listener& listener) {

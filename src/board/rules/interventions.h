@@ -9,8 +9,8 @@
 namespace zibbo::rules {
 
 /// Gives a plain piece that is not queued a blaster's kind or, with `Special::star`, makes it a
-/// colour bomb. Answers whether it did.
-bool convert(State& state, PieceId id, Special kind, Listener& listener);
+/// colour bomb.
+void convert(State& state, PieceId id, Special kind, Listener& listener);
 
 void give_reward(State& state, PieceId id, Reward reward, Listener& listener);
 
