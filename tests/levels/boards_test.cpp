@@ -10,7 +10,7 @@
 
 #include "levels/level_master.h"
 #include "levels/makeups.h"
-#include "levels/stored_catalogue.h"
+#include "playtest/source_catalogue.h"
 
 namespace zibbo {
 namespace {
@@ -219,7 +219,7 @@ std::string makeup_of(const BoardDefinition& board) {
 }
 
 TEST(Boards, EveryBoardKeepsItsMakeupAndObeysTheRules) {
-    const LevelMaster levels(stored_boards_json());
+    const LevelMaster levels(playtest::source_catalogue());
     ASSERT_EQ(levels.boards().size(), std::size(kMakeups));
 
     std::set<std::vector<int>> layouts;

@@ -3,11 +3,12 @@
 #include <set>
 #include <stdexcept>
 
+#include "playtest/source_catalogue.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "levels/stored_catalogue.h"
 
 namespace zibbo {
 namespace {
@@ -19,7 +20,7 @@ using testing::ThrowsMessage;
 
 class LevelMasterTest : public testing::Test {
 protected:
-    const LevelMaster levels{stored_boards_json()};
+    const LevelMaster levels{playtest::source_catalogue()};
 };
 
 TEST_F(LevelMasterTest, PlaysTheOpeningBoardsOnceAndThenRepeatsTheMainBlock) {
@@ -94,7 +95,7 @@ TEST_F(LevelMasterTest, SaysWhatIsWrongWithADamagedCatalogue) {
         {"/1/starting_pieces_array/3", "board 2 is not 7 by 7"},
         {"/1/starting_pieces_array/3/0", "board 2 is not 7 by 7"},
     };
-    const auto stored = nlohmann::json::parse(stored_boards_json());
+    const auto stored = nlohmann::json::parse(playtest::source_catalogue());
     for (const auto& test : cases) {
         const auto damaged = stored.patch({{{"op", "remove"}, {"path", test.removed}}}).dump();
         EXPECT_THAT([&] { return LevelMaster(damaged); },
