@@ -10,6 +10,8 @@ void shoot_shell(Studio& studio);
 void shoot_screens(Studio& studio);
 void shoot_effects(Studio& studio);
 
+void shoot_board(Studio& studio);
+
 struct Subject {
     std::string_view name;
     void (*shoot)(Studio&);
@@ -19,6 +21,7 @@ inline constexpr Subject kSubjects[] = {
     {"shell", shoot_shell},
     {"screens", shoot_screens},
     {"effects", shoot_effects},
+    {"board", shoot_board},
 };
 
 }  // namespace zibbo::test
