@@ -3,6 +3,7 @@
 #include "screens/legend_screen_fancy.h"
 #include "screens/level_up_screen.h"
 #include "screens/lose_screen.h"
+#include "screens/map/map_screen.h"
 
 namespace zibbo {
 
@@ -26,7 +27,7 @@ void Startup::open(Screen screen) {
 
         case Screen::legend: game_.mother_sprite.add<LegendScreenFancy>(game_, story_); break;
 
-        case Screen::map: break;
+        case Screen::map: game_.mother_sprite.add<MapScreen>(game_); break;
 
         case Screen::play: break;
 

@@ -12,16 +12,16 @@ void shoot_effects(Studio& studio);
 
 void shoot_board(Studio& studio);
 
+void shoot_map(Studio& studio);
+
 struct Subject {
     std::string_view name;
     void (*shoot)(Studio&);
 };
 
 inline constexpr Subject kSubjects[] = {
-    {"shell", shoot_shell},
-    {"screens", shoot_screens},
-    {"effects", shoot_effects},
-    {"board", shoot_board},
+    {"shell", shoot_shell},     {"map", shoot_map},     {"screens", shoot_screens},
+    {"effects", shoot_effects}, {"board", shoot_board},
 };
 
 }  // namespace zibbo::test
