@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "bake/art/route.h"
 #include "bake/support/error.h"
 #include "bake/support/xml.h"
 
@@ -24,6 +25,7 @@ pugi::xml_node Library::find(const std::string& id) const {
 
 void Library::add_file(const Path& file) {
     const pugi::xml_document& document = documents_.emplace_back(parse_xml(read_file(file)));
+    trace_routes(document.document_element(), file.parent_path());
     for (const pugi::xml_node defs : document.document_element().children("defs")) {
         for (const pugi::xml_node element : defs.children()) {
             const std::string id = element.attribute("id").value();
