@@ -5,14 +5,15 @@
 #include "board/rules/cascade.h"
 #include "board/rules/runs.h"
 #include "board/rules/text.h"
-#include "levels/stored_catalogue.h"
+#include "levels/level_master.h"
+#include "playtest/source_catalogue.h"
 #include "rules/recorder.h"
 
 namespace zibbo::rules {
 namespace {
 
 const LevelMaster& levels() {
-    static const LevelMaster master(stored_boards_json());
+    static const LevelMaster master(playtest::source_catalogue());
     return master;
 }
 
