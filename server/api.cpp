@@ -89,9 +89,8 @@ Api::Api(const std::string& database_path, Release latest)
 void Api::answer(std::span<Exchange* const> batch) {
     try {
         database_.transaction([&] {
-            for (Exchange* exchange : batch) {
+            for (Exchange* exchange : batch)
                 exchange->answer = answer(exchange->endpoint, exchange->request);
-            }
         });
     } catch (const DatabaseError& error) {
         spdlog::error("The database failed {} request(s): {}", batch.size(), error.what());

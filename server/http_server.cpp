@@ -53,9 +53,8 @@ MHD_Result respond(MHD_Connection* connection, unsigned status, const wire::Form
     if (!response) return MHD_NO;
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE,
                             MHD_HTTP_POST_ENCODING_FORM_URLENCODED);
-    if (status == MHD_HTTP_METHOD_NOT_ALLOWED) {
+    if (status == MHD_HTTP_METHOD_NOT_ALLOWED)
         MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, MHD_HTTP_METHOD_POST);
-    }
     const MHD_Result queued = MHD_queue_response(connection, status, response);
     MHD_destroy_response(response);
     return queued;
@@ -65,9 +64,8 @@ MHD_Result begin_call(MHD_Connection* connection, std::string_view method, std::
                       void*& call) {
     const std::optional<wire::Endpoint> endpoint = wire::endpoint_at(path);
     if (!endpoint) return respond(connection, MHD_HTTP_NOT_FOUND, error_answer());
-    if (method != MHD_HTTP_METHOD_POST) {
+    if (method != MHD_HTTP_METHOD_POST)
         return respond(connection, MHD_HTTP_METHOD_NOT_ALLOWED, error_answer());
-    }
     call = new Call{.connection = connection, .exchange = {.endpoint = *endpoint}};
     return MHD_YES;
 }
@@ -161,11 +159,10 @@ private:
     static void on_connection(void* self, MHD_Connection* connection, void**,
                               MHD_ConnectionNotificationCode event) {
         Seating& seating = static_cast<Daemon*>(self)->seating_;
-        if (event == MHD_CONNECTION_NOTIFY_STARTED) {
+        if (event == MHD_CONNECTION_NOTIFY_STARTED)
             seating.arrive(socket_of(connection));
-        } else {
+        else
             seating.leave(socket_of(connection));
-        }
     }
 
     /// Called for the headers, for each piece of the body, at its end, and after a suspension.
@@ -175,9 +172,8 @@ private:
         if (!*state) return begin_call(connection, method, path, *state);
         Call& call = *static_cast<Call*>(*state);
         if (*size > 0) return receive(call, {bytes, std::exchange(*size, 0)});
-        if (call.received > kMaxBodyBytes) {
+        if (call.received > kMaxBodyBytes)
             return respond(connection, MHD_HTTP_CONTENT_TOO_LARGE, error_answer());
-        }
         if (call.answered) return respond(connection, MHD_HTTP_OK, call.exchange.answer);
         return static_cast<Daemon*>(self)->hold(call);
     }

@@ -61,9 +61,8 @@ Listener listen_on(const Address& address) {
     const int reuse = 1;
     if (!socket || setsockopt(socket.get(), SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse) != 0 ||
         bind(socket.get(), resolved->ai_addr, resolved->ai_addrlen) != 0 ||
-        listen(socket.get(), SOMAXCONN) != 0) {
+        listen(socket.get(), SOMAXCONN) != 0)
         fail(address, std::strerror(errno));
-    }
     const std::uint16_t port = port_of(socket);
     return {std::move(socket), {address.host, port}};
 }

@@ -15,9 +15,8 @@ void Seating::arrive(int socket) {
 }
 
 void Seating::note_request(int socket) {
-    if (const auto place = places_.find(socket); place != places_.end()) {
+    if (const auto place = places_.find(socket); place != places_.end())
         idlest_first_.splice(idlest_first_.end(), idlest_first_, place->second);
-    }
 }
 
 void Seating::leave(int socket) {

@@ -15,9 +15,8 @@ namespace {
 
 std::string read_file(const std::string& path) {
     std::ifstream file(path);
-    if (!file) {
+    if (!file)
         throw std::runtime_error(fmt::format("cannot read {}: {}", path, std::strerror(errno)));
-    }
     std::ostringstream content;
     content << file.rdbuf();
     return content.str();

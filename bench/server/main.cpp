@@ -59,9 +59,8 @@ double stores_per_second() {
         players.emplace_back([&, player] {
             process::ServerProbe probe(server.url());
             wire::Form account = process::account_form(player_id(player));
-            for (int level = 1; Clock::now() < start + kRoundTime; ++level) {
+            for (int level = 1; Clock::now() < start + kRoundTime; ++level)
                 ++(probe.store(account.set(wire::field::kLevel, level)) ? stored : refused);
-            }
         });
     }
     players.clear();

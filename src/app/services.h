@@ -2,6 +2,21 @@
 
 namespace zibbo {
 
+/// One finished try at a level.
+struct Attempt {
+    int level = 0;
+    /// The number of the board that the level was played on.
+    int grid_level = 0;
+    int final_moves_used = 0;
+    int bought_moves = 0;
+    bool pass = false;
+    /// The move budget before pity, bonus and bought moves.
+    int base_moves = 0;
+    int pity_moves = 0;
+
+    bool operator==(const Attempt&) const = default;
+};
+
 /// What the game asks of the online services. No call waits for the network or fails.
 class Services {
 public:
@@ -11,6 +26,7 @@ public:
     virtual void check_if_existing_user() = 0;
     /// Sends the progress, which has just been saved, to the game server.
     virtual void mirror_progress() = 0;
+    virtual void store_performance(const Attempt& attempt) = 0;
 
     virtual void request_facebook_login() = 0;
 

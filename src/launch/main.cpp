@@ -23,12 +23,13 @@ void play(const zibbo::Settings& settings) {
     platform::Window window("Ka Zibbo", settings.window);
     platform::SdlRenderer renderer(window);
     platform::SdlAudio audio;
-    platform::CurlHttp http;
+    platform::CurlHttp http(settings.server_ca);
     platform::SdlRuntime runtime;
 
     const engine::Archive archive(zibbo::embedded_archive());
     zibbo::Startup startup(settings, {renderer, audio, http, storage, runtime}, archive);
     platform::run_frame_loop(startup, window, renderer);
+    startup.finish();
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/route.h"
+
 namespace zibbo {
 namespace {
 
@@ -37,6 +39,19 @@ Platform store_named(const std::string& name) {
     throw CLI::ValidationError("--store", "expected Google or Amazon, not " + name);
 }
 
+std::string server_address(const std::string& url) {
+    // Every request carries the player id, which is the account's only key.
+    if (url.empty() || platform::route_of(url) != platform::Route::exposed) return url;
+    throw CLI::ValidationError("--server",
+                               "expected https://HOST, or http:// on loopback, not " + url);
+}
+
+std::string certificate_file(const std::string& path) {
+    const std::string problem = CLI::ExistingFile(path);
+    if (!problem.empty()) throw CLI::ValidationError("--server-ca", problem);
+    return path;
+}
+
 std::filesystem::path default_save_dir() {
     const auto folder_in = [](const char* variable) {
         const char* value = std::getenv(variable);
@@ -63,13 +78,20 @@ void declare_flags(CLI::App& app, Settings& settings) {
     add_parsed("--window", settings.window, window_size, "WxH",
                "Play in a window, not full screen");
     add("--save-dir", settings.save_dir, "DIR", "Where progress is kept [~/.local/share/zibbo]");
-    add("--server", settings.server, "URL", "The game server [none: play offline]");
+    add_parsed("--server", settings.services.server, server_address, "URL",
+               "The game server [none: play offline]");
+    add_parsed("--server-ca", settings.server_ca, certificate_file, "FILE",
+               "Verify the server by this certificate [the system's]");
     add("--seed", settings.seed, "N", "Deal the same boards every time");
     app.add_flag("--verbose", settings.verbose, "Log the trace lines")->envname("ZIBBO_VERBOSE");
     add_parsed("--store", settings.store, store_named, "NAME", "Google or Amazon [Google]");
-    add("--ad-unit", settings.ad_unit, "ID", "The rewarded videos' ad unit");
-    add("--social-app", settings.social_app, "ID", "The game's id with the social network");
-    add("--package", settings.package, "ID", "The game's id in the store [zibbo]");
+    add("--ad-unit", settings.services.ad_unit, "ID", "The rewarded videos' ad unit");
+    add("--social-app", settings.services.social_app, "ID",
+        "The game's id with the social network");
+    add("--social-id", settings.social_id, "ID",
+        "Who the social login logs in as [none: no login]");
+    add("--social-name", settings.social_name, "NAME", "That player's name");
+    add("--package", settings.services.package, "ID", "The game's id in the store [zibbo]");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "app/constants.h"
 #include "engine/core/geometry.h"
+#include "services/service_settings.h"
 
 namespace zibbo {
 
@@ -17,15 +18,16 @@ struct Settings {
     /// Full screen when there is none.
     std::optional<engine::Vec2> window;
     std::filesystem::path save_dir;
-    /// The game server's base address; empty to play offline.
-    std::string server;
     std::uint64_t seed = 0;
     bool verbose = false;
 
     Platform store = Platform::google;
-    std::string ad_unit;
-    std::string social_app;
-    std::string package = "zibbo";
+    ServiceSettings services;
+    /// A PEM file to verify the server by, in place of the system's certificates.
+    std::string server_ca;
+    /// The profile that the social login logs in as; without an id there is no social login.
+    std::string social_id;
+    std::string social_name;
 };
 
 /// The program has nothing more to do than to exit with this code.

@@ -6,14 +6,37 @@
 #include "screens/map/map_screen.h"
 
 namespace zibbo {
+namespace {
+
+platform::CoinParade::Props video_props(Game& game) {
+    const CoreSlots& core = game.assets.core;
+    const ZibboWalkSlots& walks = game.assets.zibbo_walk;
+    return {
+        .backdrop = core.background1,
+        .clouds = {core.cloud1, core.cloud2, core.cloud3},
+        .star = core.ka_happy,
+        .troupe = {walks.walk_forward.begin(), walks.walk_forward.end()},
+        .shadow = walks.zibbo_shadow,
+        .coin = core.coin,
+        .sparkle = core.falling_star,
+        .close_button = core.x,
+        .font = core.font3,
+        .clink = [&game] { game.sounds.play_sound(Sound::coin_clink); },
+    };
+}
+
+}  // namespace
 
 Startup::Startup(const Settings& settings, const engine::Ports& ports,
                  const engine::Archive& archive)
     : http_(ports.http),
       story_(archive),
       stage_(kStageSize, settings.seed),
-      game_(stage_, ports, archive, settings.store, *this, *this) {
-    game_.switches.load_core_graphics();
+      video_(stage_.overlay(), [this] { return video_props(game_); }),
+      login_({settings.social_id, settings.social_name}),
+      services_(stage_.root(), game_, ports.http, {video_, login_, rating_}, settings.services),
+      game_(stage_, ports, archive, settings.store, *this, services_) {
+    services_.start();
 }
 
 void Startup::step() {
@@ -39,13 +62,6 @@ void Startup::open(Screen screen) {
 
 void Startup::show_home_button() {
     if (home_screen_) home_screen_->show_home_button();
-}
-
-void Startup::check_if_existing_user() {
-    static_cast<Progress&>(game_.player) = game_.record.progress;
-    game_.player.clamp();
-    game_.sounds.update_muting();
-    game_.start_game();
 }
 
 }  // namespace zibbo

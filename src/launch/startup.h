@@ -4,18 +4,24 @@
 #include "engine/display/stage.h"
 #include "engine/program.h"
 #include "launch/settings.h"
+#include "platform/local/local_login.h"
+#include "platform/local/local_video.h"
+#include "platform/local/no_rating.h"
 #include "screens/home_screen.h"
 #include "screens/story.h"
+#include "services/online_services.h"
 
 namespace zibbo {
 
 /// One whole run of the game on the given ports: the one place that knows every screen and every
 /// service, and puts them together.
-class Startup final : public engine::Program, private Screens, private Services {
+class Startup final : public engine::Program, private Screens {
 public:
     Startup(const Settings& settings, const engine::Ports& ports, const engine::Archive& archive);
 
     Game& game() { return game_; }
+    /// After the last step: gives what is on its way to the server up to a second to leave.
+    void finish() { services_.finish(); }
 
     Stage& stage() override { return stage_; }
     void step() override;
@@ -26,17 +32,14 @@ private:
     void open(Screen screen) override;
     void show_home_button() override;
 
-    void check_if_existing_user() override;
-    void mirror_progress() override {}
-    void request_facebook_login() override {}
-    bool check_for_rewarded_video() override { return false; }
-    void rewarded_video_prompt() override {}
-    void increment_rate_prompt() override {}
-
     engine::Http& http_;
     const Story story_;
     Handle<HomeScreen> home_screen_;
     Stage stage_;
+    platform::LocalVideo video_;
+    platform::LocalLogin login_;
+    platform::NoRating rating_;
+    OnlineServices services_;
     Game game_;
 };
 

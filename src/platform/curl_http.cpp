@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "platform/owned.h"
+#include "platform/route.h"
 
 namespace platform {
 namespace {
@@ -29,6 +30,16 @@ std::size_t receive(char* bytes, std::size_t /*always_one*/, std::size_t count, 
     return count;
 }
 
+void secure(CURL* handle, Route route, const std::string& trusted_certificates) {
+    const bool plain = route == Route::loopback;
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, plain ? "http" : "https");
+    // A proxy named in the environment would carry the plain text off this machine.
+    if (plain) curl_easy_setopt(handle, CURLOPT_PROXY, "");
+    if (trusted_certificates.empty()) return;
+    curl_easy_setopt(handle, CURLOPT_CAINFO, trusted_certificates.c_str());
+    curl_easy_setopt(handle, CURLOPT_CAPATH, nullptr);
+}
+
 }  // namespace
 
 struct CurlHttp::Session {
@@ -37,7 +48,8 @@ struct CurlHttp::Session {
     std::list<Transfer> transfers;
 };
 
-CurlHttp::CurlHttp() = default;
+CurlHttp::CurlHttp(std::string trusted_certificates)
+    : trusted_certificates_(std::move(trusted_certificates)) {}
 
 CurlHttp::~CurlHttp() {
     if (!session_) return;
@@ -61,12 +73,14 @@ void CurlHttp::post(const std::string& url, std::string form, Completion done) {
     CURL* handle = transfer.handle.get();
     if (!handle) throw std::bad_alloc();
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    secure(handle, route_of(url), trusted_certificates_);
     curl_easy_setopt(handle, CURLOPT_POSTFIELDS, transfer.form.c_str());
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer.answer);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT, kTimeOutSeconds);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    // Or a name look-up that hangs would hold up the frame, or the exit, that abandons it.
+    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
     curl_multi_add_handle(session_->multi.get(), handle);
 }
 

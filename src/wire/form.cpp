@@ -16,11 +16,10 @@ void append_escaped(std::string& out, std::string_view text) {
     constexpr std::string_view kHex = "0123456789ABCDEF";
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (is_unreserved(c)) {
+        if (is_unreserved(c))
             out += c;
-        } else {
+        else
             out += {'%', kHex[byte / 16], kHex[byte % 16]};
-        }
     }
 }
 

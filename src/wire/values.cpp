@@ -55,16 +55,14 @@ constexpr Utf8Form kPrintable[] = {
 
 bool opens_with(std::string_view text, const Utf8Form& form) {
     if (text.size() < form.length || !form.first.holds(text[0])) return false;
-    for (std::size_t i = 1; i < form.length; ++i) {
+    for (std::size_t i = 1; i < form.length; ++i)
         if (!(i == 1 ? form.second : kTrailing).holds(text[i])) return false;
-    }
     return true;
 }
 
 std::string_view first_character(std::string_view text) {
-    for (const Utf8Form& form : kPrintable) {
+    for (const Utf8Form& form : kPrintable)
         if (opens_with(text, form)) return text.substr(0, form.length);
-    }
     return "?";
 }
 

@@ -74,9 +74,8 @@ std::string Child::wait_for_line(std::string_view marker) {
 }
 
 int Child::wait() {
-    if (!eventually([this] { return has_ended(); })) {
+    if (!eventually([this] { return has_ended(); }))
         throw std::runtime_error("still running after:\n" + output());
-    }
     return *status_;
 }
 
@@ -87,9 +86,8 @@ int Child::stop(int signal) {
 
 bool Child::has_ended() {
     int status = 0;
-    if (!status_ && waitpid(pid_, &status, WNOHANG) == pid_) {
+    if (!status_ && waitpid(pid_, &status, WNOHANG) == pid_)
         status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-    }
     return status_.has_value();
 }
 

@@ -28,9 +28,8 @@ ServerProbe::ServerProbe(std::string url, const std::string& trusted_certificate
     curl_easy_setopt(curl_.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl_.get(), CURLOPT_TIMEOUT, static_cast<long>(kPatience.count()));
     curl_easy_setopt(curl_.get(), CURLOPT_WRITEFUNCTION, append);
-    if (!trusted_certificate.empty()) {
+    if (!trusted_certificate.empty())
         curl_easy_setopt(curl_.get(), CURLOPT_CAINFO, trusted_certificate.c_str());
-    }
 }
 
 std::optional<ServerProbe::Reply> ServerProbe::send(std::string_view path,
@@ -38,11 +37,10 @@ std::optional<ServerProbe::Reply> ServerProbe::send(std::string_view path,
     Reply reply;
     curl_easy_setopt(curl_.get(), CURLOPT_URL, (url_ + std::string(path)).c_str());
     curl_easy_setopt(curl_.get(), CURLOPT_WRITEDATA, &reply.body);
-    if (body) {
+    if (body)
         curl_easy_setopt(curl_.get(), CURLOPT_POSTFIELDS, body->c_str());
-    } else {
+    else
         curl_easy_setopt(curl_.get(), CURLOPT_HTTPGET, 1L);
-    }
     if (curl_easy_perform(curl_.get()) != CURLE_OK) return std::nullopt;
     curl_easy_getinfo(curl_.get(), CURLINFO_RESPONSE_CODE, &reply.status);
     return reply;

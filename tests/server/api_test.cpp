@@ -146,9 +146,8 @@ TEST_F(ApiTest, ABadFieldIsAnErrorAndChangesNothing) {
     };
     for (const auto& [endpoint, sound] : requests) {
         const std::string commits = query("PRAGMA data_version");
-        for (const std::string& body : spoiled(sound)) {
+        for (const std::string& body : spoiled(sound))
             EXPECT_EQ(post(endpoint, Form::decode(body)), kError) << body;
-        }
         EXPECT_EQ(query("PRAGMA data_version"), commits) << sound;
         EXPECT_NE(post(endpoint, Form::decode(sound)), kError) << sound;
     }

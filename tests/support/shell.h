@@ -29,6 +29,7 @@ public:
 
     std::vector<Screen> opened;
     std::vector<Progress> mirrored;
+    std::vector<Attempt> attempts;
     int login_requests = 0;
     int video_offers = 0;
     bool video_ready = false;
@@ -38,6 +39,7 @@ private:
     void show_home_button() override {}
     void check_if_existing_user() override;
     void mirror_progress() override { mirrored.push_back(game.player); }
+    void store_performance(const Attempt& attempt) override { attempts.push_back(attempt); }
     void request_facebook_login() override { ++login_requests; }
     bool check_for_rewarded_video() override { return video_ready; }
     void rewarded_video_prompt() override { ++video_offers; }

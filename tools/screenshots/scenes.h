@@ -14,6 +14,8 @@ void shoot_board(Studio& studio);
 
 void shoot_map(Studio& studio);
 
+void shoot_services(Studio& studio);
+
 struct Subject {
     std::string_view name;
     void (*shoot)(Studio&);
@@ -22,6 +24,11 @@ struct Subject {
 inline constexpr Subject kSubjects[] = {
     {"shell", shoot_shell},     {"map", shoot_map},     {"screens", shoot_screens},
     {"effects", shoot_effects}, {"board", shoot_board},
+
+    {"shell", shoot_shell},
+    {"services", shoot_services},
+    {"screens", shoot_screens},
+    {"effects", shoot_effects},
 };
 
 }  // namespace zibbo::test

@@ -1,0 +1,178 @@
+#include <climits>
+
+#include <gmock/gmock.h>
+
+#include "services/online_game.h"
+
+namespace zibbo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+using wire::Endpoint;
+using wire::Form;
+using Event = engine::SocialLogin::Event;
+
+constexpr std::string_view kQuestion = "Would you like to login with Facebook?";
+
+const Progress kDevice = {
+    .level = 30, .detour_level = 2, .lives = 2, .coins = 40, .pity_level = 20, .pity_moves = 1};
+
+Progress linked(Progress progress) {
+    progress.id_name = "ka42";
+    progress.first_name = progress.last_name = "Ka Bold";
+    return progress;
+}
+
+/// A player with the login prompt open.
+struct AtThePrompt {
+    AtThePrompt() {
+        online.start_offline();
+        online.game.top_bar.show();
+        player.tap("btn_facebook");
+    }
+
+    void log_in() {
+        player.tap("button_facebook");
+        online.login.report(Event::logged_in);
+    }
+
+    static FakeDevice& with_progress(FakeDevice& device) {
+        save_progress(device, kDevice);
+        return device;
+    }
+
+    FakeDevice device;
+    OnlineGame online{with_progress(device)};
+    ScriptedPlayer& player = online.player;
+};
+
+TEST(SocialLogin, MergesRetiresTheOldAccountAndOnlyThenStores) {
+    const struct {
+        Progress social;
+        Progress merged;
+    } cases[] = {
+        // clang-format off
+        //            level detour lives coins    spammed pity
+        {{"", "", "", 25,   1,     5,    100,     4,      24, 3},
+         {"", "", "", 30,   2,     5,    140,     4,      24, 3}},
+        {{"", "", "", 50,   3,     3,    INT_MAX, 0,      20, 9},
+         {"", "", "", 50,   3,     5,    INT_MAX, 0,      20, 1}},
+        // clang-format on
+    };
+    for (const auto& [social, merged] : cases) {
+        AtThePrompt at;
+        at.log_in();
+        EXPECT_THAT(at.online.login.permissions, ElementsAre("public_profile"));
+        EXPECT_THAT(at.online.sent(Endpoint::retrieve_fb_user),
+                    ElementsAre(Form::decode("systemCall=checkLogin&id_name=ka42")));
+
+        at.device.http.answer(existing(social).encode());
+        EXPECT_THAT(at.online.sent(Endpoint::deactivate_old_fb),
+                    ElementsAre(Form::decode(
+                        "systemCall=checkLogin&id_name=ka42&id_name2=ka42DEACTIVATED")));
+        EXPECT_THAT(at.online.sent(Endpoint::store_all_standard_user), IsEmpty());
+        EXPECT_TRUE(at.player.reads(kQuestion));
+
+        at.device.http.answer("result_message=Success");
+        EXPECT_EQ(saved_progress(at.device), linked(merged));
+        EXPECT_EQ(at.online.sent(Endpoint::store_all_standard_user).at(0).text("id_name"), "ka42");
+        EXPECT_FALSE(at.player.reads(kQuestion));
+        EXPECT_FALSE(at.player.sees("btn_facebook"));
+    }
+}
+
+TEST(SocialLogin, WithoutASoundAccountNothingIsMergedOrRetiredButTheIdIsKept) {
+    const std::pair<FakeHttp::Answer, const char*> cases[] = {
+        {std::nullopt, "Error!  Could not merge"},
+        {"result_message=Error", "Error!  Could not merge"},
+        {"result_message=Success", "An unknown"},
+        {existing({.level = 99}).set("systemResult3", "").encode(), "An unknown"},
+    };
+    for (const auto& [answer, message] : cases) {
+        SCOPED_TRACE(answer.value_or("no answer"));
+        AtThePrompt at;
+        at.log_in();
+        at.device.http.answer(answer);
+
+        EXPECT_THAT(at.online.message(), StartsWith(message));
+        EXPECT_FALSE(at.player.reads(kQuestion));
+        EXPECT_THAT(at.online.sent(Endpoint::deactivate_old_fb), IsEmpty());
+        at.online.game.economy.store_all();
+        EXPECT_EQ(saved_progress(at.device), linked(kDevice));
+    }
+}
+
+TEST(SocialLogin, OnlyAnErrorRepeatsTheDeactivation) {
+    for (const FakeHttp::Answer& last : {FakeHttp::Answer("result_message=Success"), {"?"}, {}}) {
+        SCOPED_TRACE(last.value_or("no answer"));
+        AtThePrompt at;
+        at.device.http.server = [&, errors = 2](const FakeHttp::Request& request) mutable {
+            if (request.url.ends_with("retrieve_fb_user.php"))
+                return FakeHttp::Answer(existing({.lives = 0, .coins = 100}).encode());
+            const bool failing = request.url.ends_with("deactivate_old_fb.php") && errors-- > 0;
+            return failing ? FakeHttp::Answer("result_message=Error") : last;
+        };
+        at.log_in();
+        for (int turn = 0; turn < 10; ++turn) at.device.http.poll({});
+
+        EXPECT_EQ(at.online.sent(Endpoint::deactivate_old_fb).size(), 3);
+        EXPECT_EQ(at.online.starts, 1);
+        EXPECT_EQ(at.online.game.player.coins, 140);
+    }
+}
+
+TEST(SocialLogin, EveryOtherOutcomeClosesThePromptAndChangesNothing) {
+    const std::pair<Event, const char*> cases[] = {
+        {Event::logged_out, "Logged out of Facebook."},
+        {Event::cancelled, "Facebook login cancelled by user."},
+        {Event::failed, "Facebook login failed."},
+    };
+    for (const auto& [event, message] : cases) {
+        AtThePrompt at;
+        at.player.tap("button_facebook");
+        at.online.login.report(event);
+        EXPECT_EQ(at.online.message(), message);
+        EXPECT_FALSE(at.player.reads(kQuestion));
+        EXPECT_EQ(Progress(at.online.game.player), kDevice);
+    }
+}
+
+TEST(SocialLogin, AFailedProfileLeavesThePromptToItsCloseButton) {
+    AtThePrompt at;
+    at.online.login.profile.reset();
+    at.log_in();
+    EXPECT_TRUE(at.player.reads(kQuestion));
+    at.player.tap("x");
+    EXPECT_FALSE(at.player.reads(kQuestion));
+    EXPECT_EQ(Progress(at.online.game.player), kDevice);
+}
+
+TEST(SocialLogin, RepeatedPressesAndEventsGiveOnePromptAndOneMerge) {
+    AtThePrompt at;
+    at.player.tap("x");
+    at.player.tap("btn_facebook");
+    at.player.tap("btn_facebook");
+    EXPECT_EQ(at.player.visible("prompt_box_plain").size(), 1);
+
+    at.player.tap("button_facebook");
+    at.log_in();
+    at.online.login.report(Event::logged_in);
+    EXPECT_EQ(at.online.login.permissions.size(), 1);
+    EXPECT_EQ(at.online.sent(Endpoint::retrieve_fb_user).size(), 1);
+}
+
+TEST(SocialLogin, NoPromptOpensWithoutTheServiceOrWhenLoggedIn) {
+    for (const bool available : {false, true}) {
+        FakeDevice device;
+        OnlineGame online(device);
+        online.start_offline();
+        online.login.available = online.login.session = available;
+        online.services.request_facebook_login();
+        EXPECT_FALSE(online.player.reads(kQuestion));
+    }
+}
+
+}  // namespace
+}  // namespace zibbo::test
