@@ -23,12 +23,7 @@ struct Subject {
 
 inline constexpr Subject kSubjects[] = {
     {"shell", shoot_shell},     {"map", shoot_map},     {"screens", shoot_screens},
-    {"effects", shoot_effects}, {"board", shoot_board},
-
-    {"shell", shoot_shell},
-    {"services", shoot_services},
-    {"screens", shoot_screens},
-    {"effects", shoot_effects},
+    {"effects", shoot_effects}, {"board", shoot_board}, {"services", shoot_services},
 };
 
 }  // namespace zibbo::test
