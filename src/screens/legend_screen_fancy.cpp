@@ -74,7 +74,8 @@ void LegendScreenFancy::add_question(const Story& story) {
     const Vec2 size = picture.size();
 
     Image& panel = add_image(*this, picture, {kStageCentre.x - size.x / 2, 1600});
-    add_text(panel, core, Rect::at({50, 50}, {600, 200}), story.question);
+    // One line high, or a wrapped question would run into the button.
+    add_text(panel, core, Rect::around({350, 150}, {600, 70}), story.question);
     Button& ok = add_ok_button(panel, core, {330, 175 + core.btn_ok_up.size().y / 2});
     ok.set({.scale = 0}).on_first_tap([this, &panel] { click_ok(panel); });
 

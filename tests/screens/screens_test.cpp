@@ -32,9 +32,15 @@ struct Visit {
     void expect_to_leave_for(Screen next) {
         player.wait(6s);
         EXPECT_THAT(shell.opened, ElementsAre(next));
-        Census now = Census::of(shell.stage());
-        now.tweens -= game.player.lives < kMostLives ? 1 : 0;
-        EXPECT_EQ(now, before) << "apart from the life countdown, nothing may run on";
+        EXPECT_EQ(census(), before);
+    }
+
+    /// Leaves out the life countdown, which is not the screen's.
+    Census census() {
+        game.life_timer.stop_timer();
+        const Census counted = Census::of(shell.stage());
+        game.life_timer.initial_setup();
+        return counted;
     }
 
     FakeDevice device;
@@ -42,11 +48,7 @@ struct Visit {
     Game& game = shell.game;
     ScriptedPlayer& player = shell.player;
     const Story story{baked_assets()};
-    Census before = [this] {
-        Census census = Census::of(shell.stage());
-        census.tweens = 0;
-        return census;
-    }();
+    const Census before = census();
 };
 
 TEST(HomeScreen, LeadsToTheStoryOrWithoutALifeToTheLevelFailedScreen) {

@@ -11,6 +11,11 @@ using Kind = engine::PointerEvent::Kind;
 
 constexpr std::int64_t kMouse = std::numeric_limits<std::int64_t>::min();
 
+/// Not the echo of a click, and not on a touchpad, where fingers move the mouse and have no window.
+bool is_on_screen(const SDL_TouchFingerEvent& finger) {
+    return finger.touchId != SDL_MOUSE_TOUCHID && finger.windowID != 0;
+}
+
 }  // namespace
 
 std::vector<engine::PointerEvent> PointerStream::translate(const SDL_Event& event,
@@ -21,10 +26,7 @@ std::vector<engine::PointerEvent> PointerStream::translate(const SDL_Event& even
         return from(kMouse, kind, {at.x / window_size.x, at.y / window_size.y});
     };
     const auto finger = [&](Kind kind) {
-        // The fingers on a touchpad move the mouse; they are not on the picture.
-        if (event.tfinger.touchId == SDL_MOUSE_TOUCHID ||
-            SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT)
-            return std::vector<engine::PointerEvent>{};
+        if (!is_on_screen(event.tfinger)) return std::vector<engine::PointerEvent>{};
         return from(event.tfinger.fingerId, kind, {event.tfinger.x, event.tfinger.y});
     };
 

@@ -1,0 +1,99 @@
+#include <numbers>
+
+#include <gtest/gtest.h>
+#include <webp/encode.h>
+
+#include "engine/display/image.h"
+#include "engine/display/stage.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/window.h"
+#include "support/fake_device.h"
+
+namespace {
+bool gpu_driver_loaded = false;
+}
+
+// GPU drivers keep a few blocks to the end, and are unloaded before a suppression could name them.
+extern "C" int __lsan_is_turned_off() {
+    return gpu_driver_loaded;
+}
+
+namespace platform {
+namespace {
+
+using engine::Blend;
+using engine::rgb;
+using engine::Vec2;
+using Pixel = std::array<int, 3>;
+
+/// One premultiplied colour: (200, 100, 40) at half its strength.
+std::string half_clear_picture() {
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < 16; ++i) pixels.insert(pixels.end(), {100, 50, 20, 128});
+    std::uint8_t* encoded = nullptr;
+    const std::size_t size = WebPEncodeLosslessRGBA(pixels.data(), 4, 4, 16, &encoded);
+    std::string bytes(reinterpret_cast<char*>(encoded), size);
+    WebPFree(encoded);
+    return bytes;
+}
+
+/// A stage of 400 x 100 stretched over a window of 200 x 200, on the real renderer.
+struct RealRenderer : testing::Test {
+    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); gpu_driver_loaded = true; }
+
+    RealRenderer() { stage.root().add<engine::Rectangle>(stage.size(), rgb(0x6496C8)); }
+
+    engine::Node& add_picture(Vec2 position) {
+        const engine::Picture picture{"", std::make_shared<engine::AtlasId>(atlas), {{0, 0}, {1, 1}}, {{}, {40, 40}}, {40, 40}};
+        const engine::Texture texture(std::make_shared<engine::Picture>(picture));
+        return stage.root().add<engine::Image>(texture).set({.position = position});
+    }
+
+    void expect_pixel(Vec2 point, Pixel expected) {
+        stage.render(recorder);
+        const SdlRenderer::Snapshot shot = renderer.snapshot(recorder.last_frame);
+        const int first = 3 * (static_cast<int>(point.y * 2) * shot.width + static_cast<int>(point.x / 2));
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(shot.pixels.at(first + channel), expected[channel], 2)
+                << "channel " << channel << " at " << point.x << ", " << point.y;
+    }
+
+    const std::string encoded = half_clear_picture();
+    Window window{"test", Vec2{200, 200}};
+    SdlRenderer renderer{window};
+    const engine::AtlasId atlas = renderer.begin_atlas(encoded);
+    zibbo::test::RecordingRenderer recorder;
+    engine::Stage stage{{400, 100}, 1};
+};
+
+TEST_F(RealRenderer, BlendsTintsAndPivotsAsPromisedAlsoAfterAReset) {
+    ASSERT_TRUE(renderer.finish_atlas(atlas));
+    add_picture({0, 0});
+    add_picture({50, 0}).blend = Blend::add;
+    add_picture({100, 0}).blend = Blend::screen;
+    add_picture({150, 0}).blend = Blend::multiply;
+    add_picture({200, 0}).tint = rgb(0x00FF80);
+    add_picture({250, 0}).alpha = 0.5f;
+    auto& veil = stage.root().add<engine::Rectangle>(Vec2{40, 40}, rgb(0xFF0000), 0.5f);
+    veil.set({.x = 300}).blend = Blend::multiply;
+    // Turned a quarter about its top-right corner, it stands above that point and to its left.
+    add_picture({100, 90}).anchor({1, 0}).rotation = std::numbers::pi_v<float> / 2;
+
+    for (int round = 0; round < 2; ++round) {
+        expect_pixel({20, 20}, {150, 125, 120});
+        expect_pixel({70, 20}, {200, 200, 220});
+        expect_pixel({120, 20}, {161, 171, 204});
+        expect_pixel({170, 20}, {89, 104, 115});
+        expect_pixel({220, 20}, {50, 125, 110});
+        expect_pixel({270, 20}, {125, 137, 160});
+        expect_pixel({320, 20}, {100, 75, 100});
+        expect_pixel({80, 70}, {150, 125, 120});
+        expect_pixel({120, 70}, {100, 150, 200});
+        expect_pixel({80, 95}, {100, 150, 200});
+        renderer.restore_atlases();
+    }
+    EXPECT_FALSE(renderer.finish_atlas(renderer.begin_atlas("not a picture")));
+}
+
+}  // namespace
+}  // namespace platform
