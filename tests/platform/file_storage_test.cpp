@@ -1,5 +1,7 @@
 #include "platform/file_storage.h"
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <thread>
 
@@ -25,7 +27,8 @@ TEST_F(Files, AreTheOwnersAloneAndAreNeverSetAsideOverEachOther) {
     std::vector<fs::path> kept;
     for (const char* content : {"first", "second"}) {
         storage.write("save", content);
-        EXPECT_EQ(fs::status(folder / "save").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(fs::status(folder / "save").permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write);
         kept.emplace_back(storage.set_aside("save"));
     }
     EXPECT_EQ(storage.read("save"), std::nullopt);
