@@ -67,11 +67,20 @@ void shoot_moments(Studio& studio) {
     }
 }
 
+void shoot_overshoot(Studio& studio, const char* name, int level, Vec2 from, Vec2 to) {
+    Visit visit(studio, level);
+    visit.player.drag(from, to);
+    visit.player.wait(0.25s);
+    studio.shoot(visit.player, name);
+}
+
 }  // namespace
 
 void shoot_map(Studio& studio) {
     shoot_pages(studio);
     shoot_moments(studio);
+    shoot_overshoot(studio, "map_past_foot", 1, {20, 1150}, {20, 50});
+    shoot_overshoot(studio, "map_past_top", 265, {20, 50}, {20, 1150});
 }
 
 }  // namespace zibbo::test

@@ -1,6 +1,7 @@
 #include "screens/map/level_markers.h"
 
 #include "app/ui/widgets.h"
+#include "screens/map/strip.h"
 
 namespace zibbo::map {
 namespace {
@@ -60,6 +61,9 @@ void LevelMarkers::mark_current(Node& hole, const CoreSlots& core, int level,
         hole,
         {.up = core.button_play1, .down = core.button_play1_click, .over = core.button_play1_over},
         {75, -125});
+    // Over the last hole, the button would otherwise stick out above the top of the map.
+    const float sticking_out = -kTopScroll - hole.transform().of_rect(hole.bounds()).min.y;
+    btn_play_->position.y += std::max(sticking_out, 0.f);
     btn_play_->alpha = 0;
     btn_play_->on_tap(click_play);
 }

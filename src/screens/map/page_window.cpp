@@ -8,7 +8,9 @@
 namespace zibbo::map {
 
 PageWindow::PageWindow(Stage& stage, MapPages& pages, Switches& switches)
-    : Node(stage), pages_(pages), switches_(switches) {
+    : Node(stage), pages_(pages), switches_(switches), below_foot_(add_image(*this, {}, {0, kStageSize.y})), above_top_(add_image(*this, {}, page_origin(kPageCount))) {
+    below_foot_.pivot.y = kHeadroom + kStageSize.y;
+    below_foot_.scale.y = above_top_.scale.y = -1;
     for (int page = kPageCount; page >= 1; --page)
         pictures_[page - 1] = &add_image(*this, {}, page_origin(page));
 }
@@ -37,6 +39,8 @@ void PageWindow::show_only(int first, int last) {
         if (!holds(page)) pages_.free(page);
         picture(page).texture = holds(page) ? pages_.texture(page) : Texture{};
     }
+    below_foot_.texture = picture(1).texture;
+    above_top_.texture = picture(kPageCount).texture;
 }
 
 float PageWindow::within_reach(float scroll) const {
