@@ -44,6 +44,12 @@ void Startup::step() {
     stage_.step();
 }
 
+void Startup::handle_deactivate() {
+    game_.handle_deactivate();
+    // Nothing is sent while the game is away, and the system may never bring it back.
+    finish();
+}
+
 void Startup::open(Screen screen) {
     switch (screen) {
         case Screen::home: home_screen_ = game_.mother_sprite.add<HomeScreen>(game_); break;

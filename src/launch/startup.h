@@ -26,7 +26,7 @@ public:
     Stage& stage() override { return stage_; }
     void step() override;
     void handle_activate() override { game_.handle_activate(); }
-    void handle_deactivate() override { game_.handle_deactivate(); }
+    void handle_deactivate() override;
 
 private:
     void open(Screen screen) override;

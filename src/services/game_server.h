@@ -29,7 +29,7 @@ public:
     /// Stores leave one at a time, so that an older state can never overtake a newer one.
     void store(wire::Form account);
 
-    /// Gives what has been told or stored up to a second to leave. For the moment before exit.
+    /// Gives what has been told or stored up to a second to leave. For exit and the like.
     void finish();
 
 private:

@@ -65,6 +65,14 @@ TEST_P(RealServer, AFirstLaunchMakesTheAccountAndAReturnTakesItsProgress) {
     EXPECT_EQ(launch().level, 40);
 }
 
+TEST_P(RealServer, StoresLeaveBeforeTheGameIsPutAway) {
+    ConnectedGame session(device_, online_);
+    session.start();
+    session.play_to(4, 25);
+    session.startup.handle_deactivate();
+    EXPECT_EQ(account_of(device_), "existing 4 25 GOOGLE USER");
+}
+
 TEST_P(RealServer, LevelsPassedOfflineSurviveTheReturn) {
     play(online_, 5, 60);
     play(offline_, 12, 45);
