@@ -1,7 +1,5 @@
 #include "bake/pictures.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "bake/art/font.h"
@@ -14,10 +12,13 @@ namespace bake {
 namespace {
 
 constexpr std::string_view kLibrary = "library";
+constexpr std::string_view kLossyMark = "LOSSY";
 
 /// Sorts drawings onto their sheets, and sees that a name means one picture within a group.
 class Sheets {
 public:
+    explicit Sheets(Path art) : art_(std::move(art)) {}
+
     /// With no `sheet`, the drawing is a backdrop.
     void add(const std::string& group, const std::string& sheet, Drawing drawing) {
         const auto [holder, added] = sources_.try_emplace({group, drawing.name}, drawing.source);
@@ -25,17 +26,25 @@ public:
             throw Error(drawing.source, fmt::format("the name '{}' is already taken by {}",
                                                     drawing.name, holder->second.string()));
         }
-        const Sheet wanted{group, sheet.empty() ? drawing.name : sheet, sheet.empty()};
-        const auto found = std::ranges::find_if(sheets_, [&](const Sheet& other) {
-            return other.group == group && other.name == sheet && !other.backdrop;
-        });
-        Sheet& home = found == sheets_.end() ? sheets_.emplace_back(wanted) : *found;
+        Sheet& home = sheet.empty()
+                          ? sheets_.emplace_back(Sheet{group, drawing.name, true, Encoding::lossy})
+                          : named(group, sheet);
         home.drawings.push_back(std::move(drawing));
     }
 
     const std::vector<Sheet>& all() const { return sheets_; }
 
 private:
+    Sheet& named(const std::string& group, const std::string& name) {
+        for (Sheet& sheet : sheets_) {
+            if (sheet.group == group && sheet.name == name && !sheet.backdrop) return sheet;
+        }
+        const bool lossy = std::filesystem::exists(art_ / group / name / kLossyMark);
+        return sheets_.emplace_back(
+            Sheet{group, name, false, lossy ? Encoding::lossy : Encoding::lossless});
+    }
+
+    Path art_;
     std::vector<Sheet> sheets_;
     std::map<std::pair<std::string, std::string>, Path> sources_;
 };
@@ -67,7 +76,7 @@ void add_drawings(const Path& art, Sheets& sheets) {
 
 Archive bake_pictures(const Path& art, const Cache& cache) {
     Archive archive;
-    Sheets sheets;
+    Sheets sheets(art);
     add_drawings(art, sheets);
     for (const Path& source : files_below(art, ".font")) {
         const Font font = read_font(source, cache);

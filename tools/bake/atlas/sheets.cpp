@@ -6,7 +6,6 @@
 
 #include "bake/art/render.h"
 #include "bake/atlas/atlas.h"
-#include "bake/atlas/webp.h"
 #include "bake/support/error.h"
 #include "bake/support/parallel.h"
 
@@ -54,7 +53,7 @@ private:
 
     std::string key_of(const Sheet& sheet) const {
         std::string contents =
-            fmt::format("{} {}/{} {}\n", kSheetRevision, sheet.group, sheet.name, sheet.backdrop);
+            fmt::format("{} {}/{} {} {}\n", kSheetRevision, sheet.group, sheet.name, sheet.backdrop, static_cast<int>(sheet.encoding));
         for (const Drawing& drawing : sheet.drawings) {
             contents += fmt::format("{} {}\n", drawing.name, keys_.at(&drawing));
         }
@@ -87,13 +86,12 @@ private:
             }));
         }
 
-        const Encoding encoding = sheet.backdrop ? Encoding::lossy : Encoding::lossless;
         Archive files;
         int index = 0;
         for (const Atlas& atlas : build_atlases(cutouts)) {
             const std::string name = sheet.name + (sheet.backdrop ? "" : std::to_string(index++));
             const std::string path = sheet.group + '/' + name;
-            files.add(path + ".webp", encode_webp(atlas.image, encoding));
+            files.add(path + ".webp", encode_webp(atlas.image, sheet.encoding));
             files.add(path + ".xml", atlas.to_xml(name + ".webp"));
         }
         return files;

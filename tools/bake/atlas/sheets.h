@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bake/art/drawing.h"
+#include "bake/atlas/webp.h"
 #include "bake/support/archive.h"
 #include "bake/support/cache.h"
 
@@ -14,6 +15,7 @@ struct Sheet {
     std::string group;
     std::string name;
     bool backdrop = false;  ///< One picture with a texture to itself.
+    Encoding encoding = Encoding::lossless;
     std::vector<Drawing> drawings;
 };
 

@@ -10,7 +10,7 @@ namespace bake {
 namespace {
 
 constexpr int kLosslessEffort = 3;
-constexpr float kLossyQuality = 92;
+constexpr float kLossyQuality = 90;
 constexpr int kPixelBytes = sizeof(std::uint32_t);
 
 WebPConfig config_for(Encoding encoding) {

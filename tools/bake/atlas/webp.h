@@ -10,8 +10,8 @@ namespace bake {
 /// Alpha is exact in all of them.
 enum class Encoding {
     quick,     ///< Lossless and loosely packed, for the cache.
-    lossless,  ///< For sheets, whose many edges must stay clean.
-    lossy,     ///< For backdrops.
+    lossless,  ///< For tiles that must join, and whatever is looked at closely.
+    lossy,     ///< Two fifths of the size; colour is kept for every other pixel.
 };
 
 /// The pixels go in and come out as they are: premultiplied.

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kInstrumentSamples = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr const char* kInput = "in.raw";
 constexpr const char* kOutput = "out.raw";
-constexpr const char* kVorbisQuality = "5";
+constexpr const char* kVorbisQuality = "4";
 
 /// Sox clips between effects, so a wave goes in with room for resonance and echoes.
 constexpr double kWorkingPeak = -24;
