@@ -35,6 +35,10 @@ class Typesetter {
 public:
     Typesetter(pugi::xml_node description, const std::string& name)
         : description_(description), typeface_(required_text(description, "face"), number("size")) {
+        for (const pugi::xml_node glyph : description.children("glyph")) {
+            typeface_.draw_as(static_cast<char32_t>(required_number(glyph, "code")),
+                              static_cast<char32_t>(required_number(glyph, "as")));
+        }
         pugi::xml_node font = metrics_.append_child("font");
         font.append_attribute("name") = name.c_str();
         set_numbers(font, {{"size", number("size")},

@@ -1,5 +1,6 @@
 #include "bake/art/typeface.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -63,7 +64,9 @@ double Typeface::advance(std::u32string_view text) {
     return pango_units_to_double(width);
 }
 
-void Typeface::set_text(std::u32string_view text) {
+void Typeface::set_text(std::u32string_view characters) {
+    std::u32string text(characters);
+    for (const auto& [character, model] : models_) std::ranges::replace(text, character, model);
     const Owned<gchar, g_free> utf8(g_ucs4_to_utf8(reinterpret_cast<const gunichar*>(text.data()),
                                                    std::ssize(text), nullptr, nullptr, nullptr));
     pango_layout_set_text(layout_.get(), utf8.get(), -1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -19,15 +20,19 @@ public:
     /// Throws rather than let another family stand in for a missing one.
     Typeface(const std::string& face, double size);
 
+    /// From now on `character` looks and measures like `model`.
+    void draw_as(char32_t character, char32_t model) { models_[character] = model; }
+
     Outline outline(char32_t character);
     double advance(std::u32string_view text);
 
 private:
-    void set_text(std::u32string_view text);
+    void set_text(std::u32string_view characters);
 
     Image image_ = Image::transparent(1, 1);
     Canvas canvas_ = canvas_on(image_);
     TextLayout layout_;
+    std::map<char32_t, char32_t> models_;
 };
 
 }  // namespace bake

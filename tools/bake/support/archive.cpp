@@ -44,12 +44,11 @@ Archive Archive::parse(std::string_view bytes) {
 }
 
 void Archive::add(const std::string& path, std::string bytes) {
-    if (!files_.try_emplace(path, std::move(bytes)).second) {
-        throw Error(fmt::format("two sources would both be stored as {}", path));
-    }
+    if (files_.contains(path)) throw Error(fmt::format("two sources would both be {}", path));
+    files_[path] = std::move(bytes);
 }
 
-void Archive::add(Archive other) {
+void Archive::add(Archive&& other) {
     for (auto& [path, bytes] : other.files_) add(path, std::move(bytes));
 }
 

@@ -15,7 +15,7 @@ public:
 
     /// Both throw if a path is taken.
     void add(const std::string& path, std::string bytes);
-    void add(Archive other);
+    void add(Archive&& other);
 
     const std::map<std::string, std::string>& files() const { return files_; }
     std::string bytes() const;
