@@ -1,5 +1,6 @@
 #include "launch/startup.h"
 
+#include "engine/assets/archive.h"
 #include "screens/legend_screen_fancy.h"
 #include "screens/level_up_screen.h"
 #include "screens/lose_screen.h"
@@ -31,6 +32,8 @@ Startup::Startup(const Settings& settings, const engine::Ports& ports,
                  const engine::Archive& archive)
     : http_(ports.http),
       story_(archive),
+      levels_(archive.read(LevelMaster::kAssetName)),
+      board_seeds_(settings.seed),
       stage_(kStageSize, settings.seed),
       video_(stage_.overlay(), [this] { return video_props(game_); }),
       login_({settings.social_id, settings.social_name}),
@@ -58,12 +61,19 @@ void Startup::open(Screen screen) {
 
         case Screen::map: game_.mother_sprite.add<MapScreen>(game_); break;
 
-        case Screen::play: break;
+        case Screen::play:
+            game_screen_ = game_.mother_sprite.add<GameScreen8Blasters>(game_, next_attempt());
+            break;
 
         case Screen::level_up: game_.mother_sprite.add<LevelUpScreen>(game_, story_); break;
 
         case Screen::lose: game_.mother_sprite.add<LoseScreen>(game_); break;
     }
+}
+
+BoardSetup Startup::next_attempt() {
+    const PlayerState& player = game_.player;
+    return check_levels(levels_.board_for_level(player.level), player, board_seeds_.next());
 }
 
 void Startup::show_home_button() {

@@ -12,6 +12,8 @@ void shoot_effects(Studio& studio);
 
 void shoot_board(Studio& studio);
 
+void shoot_play(Studio& studio);
+
 void shoot_map(Studio& studio);
 
 void shoot_services(Studio& studio);
@@ -24,6 +26,7 @@ struct Subject {
 inline constexpr Subject kSubjects[] = {
     {"shell", shoot_shell},     {"map", shoot_map},     {"screens", shoot_screens},
     {"effects", shoot_effects}, {"board", shoot_board}, {"services", shoot_services},
+    {"play", shoot_play},
 };
 
 }  // namespace zibbo::test

@@ -1,0 +1,70 @@
+#include "play/goal_test.h"
+
+#include <utility>
+
+#include "app/game.h"
+#include "board/board.h"
+#include "play/banners.h"
+
+namespace zibbo {
+namespace {
+
+constexpr int kMovesLeftAtReminder = 6;
+constexpr OfferPrompt::Offer kPackOfMoves{.amount = 5, .price = kCostOfFiveMoves};
+
+}  // namespace
+
+GoalTest::GoalTest(Stage& stage, Game& game, Board& board, Action pass_level, Action lose_level)
+    : Node(stage),
+      game_(game),
+      board_(board),
+      pass_level_(std::move(pass_level)),
+      lose_level_(std::move(lose_level)) {
+    on_frame([this] {
+        if (watching_ && board_.is_at_rest()) check_threshold();
+    });
+}
+
+void GoalTest::set_watching(bool watching) {
+    watching_ = watching;
+    board_.set_running(watching);
+}
+
+void GoalTest::check_threshold() {
+    const rules::State& state = board_.state();
+    if (state.goals_met()) {
+        set_watching(false);
+        board_.stop_hint();
+        pass_level_();
+    } else if (state.moves_left() <= 0) {
+        show_buy_moves();
+    }
+    if (state.moves_left() == kMovesLeftAtReminder && !std::exchange(reminded_booster_, true))
+        remind_for_blasters(*this, game_.assets, board_);
+}
+
+void GoalTest::show_buy_moves() {
+    board_.cues().play_sound(Cue::more_moves);
+    set_watching(false);
+    blocker_ = add_veil(*this, 0.5f);
+    buy_moves_sprite_ = add<OfferPrompt>(
+        game_.assets.game.prompt_buy_moves, game_.assets.core, game_.sounds, kPackOfMoves,
+        [this](OfferPrompt::Offer offer) { return buy_moves(offer); },
+        [this] {
+            board_.cues().play_sound(Cue::no);
+            lose_level_();
+        });
+}
+
+bool GoalTest::buy_moves(OfferPrompt::Offer offer) {
+    board_.cues().play_sound(Cue::yes);
+    if (game_.player.coins < offer.price) return false;
+    game_.economy.charge_coins(offer.price);
+    bought_moves_ = offer.amount;
+    board_.add_moves(offer.amount);
+    blocker_->remove();
+    buy_moves_sprite_->rise_away([this] { set_watching(true); });
+    return true;
+}
+
+}  // namespace zibbo
