@@ -6,11 +6,19 @@
 #include "app/ui/widgets.h"
 
 namespace zibbo::map {
+namespace {
+
+/// What shows beyond the two end pages while a fling overshoots: the colours of their edges.
+constexpr Colour kNightSky = rgb(0x161143);
+constexpr Colour kMeadow = rgb(0x5AA342);
+
+}  // namespace
 
 PageWindow::PageWindow(Stage& stage, MapPages& pages, Switches& switches)
-    : Node(stage), pages_(pages), switches_(switches), below_foot_(add_image(*this, {}, {0, kStageSize.y})), above_top_(add_image(*this, {}, page_origin(kPageCount))) {
-    below_foot_.pivot.y = kHeadroom + kStageSize.y;
-    below_foot_.scale.y = above_top_.scale.y = -1;
+    : Node(stage), pages_(pages), switches_(switches) {
+    add<Rectangle>(kStageSize, kNightSky).position =
+        page_origin(kPageCount) - Vec2{0, kStageSize.y};
+    add<Rectangle>(kStageSize, kMeadow).position = {0, kStageSize.y};
     for (int page = kPageCount; page >= 1; --page)
         pictures_[page - 1] = &add_image(*this, {}, page_origin(page));
 }
@@ -39,8 +47,6 @@ void PageWindow::show_only(int first, int last) {
         if (!holds(page)) pages_.free(page);
         picture(page).texture = holds(page) ? pages_.texture(page) : Texture{};
     }
-    below_foot_.texture = picture(1).texture;
-    above_top_.texture = picture(kPageCount).texture;
 }
 
 float PageWindow::within_reach(float scroll) const {

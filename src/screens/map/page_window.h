@@ -32,9 +32,6 @@ private:
     MapPages& pages_;
     Switches& switches_;
     std::array<Image*, kPageCount> pictures_{};
-    /// Mirror images of the end pages, which fill the gap while a fling overshoots.
-    Image& below_foot_;
-    Image& above_top_;
     int first_ = 1;
     int last_ = 0;
     bool loading_ = false;

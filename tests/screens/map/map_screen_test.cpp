@@ -25,8 +25,9 @@ protected:
     std::vector<int> levels_marked(std::string_view picture) const {
         std::vector<int> levels;
         for (const Image* marker : pictures(picture)) {
+            const Vec2 place = centre_on_stage(*marker) - Vec2{0, scroll()};
             for (int level = 1; level <= kLastLevel; ++level)
-                if ((on_strip(*marker) - holes[level].centre).length() < 1) levels.push_back(level);
+                if ((place - holes[level].centre).length() < 1) levels.push_back(level);
         }
         std::ranges::sort(levels);
         return levels;

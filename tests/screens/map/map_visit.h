@@ -38,11 +38,7 @@ public:
         player.release(kGrip);
     }
 
-    /// Read from the picture in view, as the player would.
-    float scroll() const {
-        const Image& page = *player.visible("map").at(0);
-        return page.stage_transform().origin.y - page.transform().origin.y;
-    }
+    float scroll() const { return all<map::PageWindow>().at(0)->stage_transform().origin.y; }
 
     std::vector<int> pages_held() const {
         std::vector<int> held;
@@ -51,10 +47,12 @@ public:
         return held;
     }
 
-    /// Whether page pictures that can be drawn fill the stage from top to bottom.
+    /// Whether page pictures that can be drawn fill the stage, as far as the strip reaches.
     bool pages_fill_stage() const {
         const std::vector<Image*> pages = player.visible("map");
-        for (float y = 0.5f; y < kStageSize.y; y += (kStageSize.y - 1) / 40) {
+        const float top = std::max(scroll() - map::kTopScroll, 0.f);
+        const float bottom = kStageSize.y + std::min(scroll(), 0.f);
+        for (float y = top + 0.5f; y < bottom; y += (kStageSize.y - 1) / 40) {
             const auto covers = [y](const Image* page) {
                 return page->texture.picture() &&
                        page->stage_transform().of_rect(page->bounds()).contains({1, y});
@@ -77,8 +75,6 @@ public:
         std::erase_if(images, [=](Image* one) { return !one->texture.name().starts_with(prefix); });
         return images;
     }
-
-    Vec2 on_strip(const Node& node) const { return centre_on_stage(node) - Vec2{0, scroll()}; }
 
     static constexpr Vec2 kGrip{20, 600};
 
