@@ -115,9 +115,6 @@ std::string AssetGroup::path_of(std::string_view name) const {
 
 Texture AssetGroup::texture(std::string_view name) const {
     const auto found = textures_.find(name);
-    if (found == textures_.end() &&
-        (name == "background1" || name.starts_with("cloud") || name.starts_with("map")))
-        return {};  // TEMPORARY
     if (found == textures_.end()) throw AssetError(path_of(name), "there is no such picture");
     return found->second;
 }
@@ -158,14 +155,11 @@ std::shared_ptr<const Font> AssetGroup::font(std::string_view name) const {
 
 SoundId AssetGroup::sound(std::string_view name) const {
     const auto found = sounds_.find(name);
-    if (found == sounds_.end() && !sounds_.empty()) return sounds_.begin()->second;  // TEMPORARY
-    if (sounds_.empty()) return source_.audio.begin_sound(name, {});                 // TEMPORARY
     if (found == sounds_.end()) throw AssetError(path_of(name), "there is no such sound");
     return found->second;
 }
 
 std::string_view AssetGroup::music(std::string_view name) const {
-    if (source_.archive.list(path_of(name)).empty()) return "none";  // TEMPORARY
     return source_.archive.read(path_of(name).append(kMusicEnding));
 }
 
