@@ -14,7 +14,7 @@ platform::CoinParade::Props video_props(Game& game) {
     const ZibboWalkSlots& walks = game.assets.zibbo_walk;
     return {
         .backdrop = core.background1,
-        .clouds = {core.cloud1, core.cloud2, core.cloud3},
+        .clouds = {core.cloud1, core.cloud2},
         .star = core.ka_happy,
         .troupe = {walks.walk_forward.begin(), walks.walk_forward.end()},
         .shadow = walks.zibbo_shadow,

@@ -21,9 +21,8 @@ const Progress kVeteran = {.level = 30, .coins = 70};
 
 class BadServer : public testing::Test {
 protected:
-    BadServer() { save_progress(device_, kVeteran); }
-
     void expect_a_prompt_start_and_nothing_lost(const Settings& settings) {
+        save_progress(device_, kVeteran);
         EXPECT_LT(ConnectedGame(device_, settings).start(), kLoading);
         EXPECT_EQ(saved_progress(device_), kVeteran);
     }
@@ -32,6 +31,7 @@ protected:
 };
 
 TEST_F(BadServer, SilenceCostsTheTwoTimeOutsAndASecondAtExit) {
+    save_progress(device_, kVeteran);
     const RawSocket silent = RawSocket::listen();
     ConnectedGame session(device_, {.services = {.server = silent.url()}});
     session.http.patient = false;

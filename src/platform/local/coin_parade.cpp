@@ -21,22 +21,24 @@ using engine::Vec2;
 
 constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
 
-constexpr Vec2 kPurse{1024, 200};
+constexpr Vec2 kPurse{960, 220};
 constexpr float kPurseScale = 2.2f;
 
-constexpr Vec2 kStarMark{1024, 900};
-constexpr float kStarHeight = 480;
-constexpr float kTroupeHeight = 250;
+constexpr Vec2 kStarMark{960, 1140};
+constexpr float kStarHeight = 560;
+constexpr float kTroupeHeight = 240;
 
 constexpr Seconds kEntrance = 0.8s;
 constexpr Seconds kBetweenTurns = 0.27s;
 constexpr Seconds kCoinFlight = 0.55s;
 constexpr Seconds kFinale = 4.1s;
 
-/// The troupe stands in a smile in front of the star, from left to right.
+/// The troupe stands in a smile on both sides of the star, from left to right.
 Vec2 mark_of(int member) {
-    const float from_middle = static_cast<float>(member) - (CoinParade::kCoins - 2) / 2.f;
-    return {kStarMark.x + 212 * from_middle, 1130 - 9 * from_middle * from_middle};
+    constexpr int kOnTheLeft = 4;
+    const int place = member < kOnTheLeft ? member - kOnTheLeft : member - kOnTheLeft + 1;
+    const int elbow_room = place < 0 ? -110 : 110;
+    return kStarMark + Vec2{elbow_room + 172 * place, -4 * place * place};
 }
 
 /// Crouches, springs up and lands. `at_top` runs at the height of the leap.
@@ -53,9 +55,9 @@ void leap(Timeline& moves, float height, engine::Action at_top) {
 CoinParade::CoinParade(engine::Stage& stage, Props props) : Node(stage), props_(std::move(props)) {
     assert(props_.troupe.size() == kCoins - 1);
     add_scenery();
-    add_performer(props_.star, kStarMark, kStarHeight, kCoins - 1);
     for (int member = 0; member < kCoins - 1; ++member)
         add_performer(props_.troupe[member], mark_of(member), kTroupeHeight, member);
+    add_performer(props_.star, kStarMark, kStarHeight, kCoins - 1);
     add_purse();
 }
 
@@ -63,13 +65,13 @@ void CoinParade::add_scenery() {
     const Vec2 screen = stage().size();
     add<Image>(props_.backdrop).set({.width = screen.x, .height = screen.y});
 
-    Vec2 place{60, 90};
+    Vec2 place{240, 130};
     for (const engine::Texture& cloud : props_.clouds) {
         add<Image>(cloud)
             .set({.position = place})
             .timeline()
             .to({.x = by(140)}, kLength, ease::linear);
-        place += {680, stage().random().real(-40, 80)};
+        place += {1040, 40};
     }
 }
 
@@ -84,7 +86,9 @@ void CoinParade::add_purse() {
 
 void CoinParade::add_performer(const engine::Frames& frames, Vec2 mark, float height, int turn) {
     Node& performer = add().set({.position = mark});
-    performer.add<Image>(props_.shadow).centre_pivot().set({.y = -12, .width = height * 0.7f});
+    performer.add<Image>(props_.shadow)
+        .anchor({0.5, 1})
+        .set({.scale = height / props_.shadow.size().y});
 
     // The body stands on the origin at scale 1, so that every leap is written alike.
     Node& body = performer.add();
@@ -98,9 +102,9 @@ void CoinParade::add_performer(const engine::Frames& frames, Vec2 mark, float he
         .to({.scale = 1}, kEntrance / 2, ease::back_out);
 
     Timeline own_turn = body.timeline().wait(kEntrance + kBetweenTurns * turn - 0.2s);
-    leap(own_turn, 110, [this, hands = mark - Vec2{0, height + 120}] { toss_coin(hands); });
+    leap(own_turn, 150, [this, hands = mark - Vec2{0, height + 120}] { toss_coin(hands); });
     Timeline finale = body.timeline().wait(kFinale + 0.02s * turn);
-    leap(finale, 120, [] {});
+    leap(finale, 170, [] {});
 }
 
 void CoinParade::toss_coin(Vec2 from) {

@@ -26,6 +26,7 @@ public:
         engine::Frames star;
         /// One walk for each coin but the star's.
         std::vector<engine::Frames> troupe;
+        /// Framed like the walks, with the shadow at its foot.
         engine::Texture shadow;
         engine::Texture coin;
         engine::Texture sparkle;
