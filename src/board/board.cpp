@@ -18,7 +18,7 @@ Board::Board(Stage& stage, Game& game, const BoardSetup& setup, BoardListener& l
       picture_(add<BoardPicture>(game.assets, state_.grid, setup.spacing)),
       hints_(add<Hints>(game.assets.game, state_.grid, picture_)),
       canvas_{add(), game.assets, game.sounds},
-      presenter_(canvas_, picture_, hints_, cues_, listener),
+      presenter_(canvas_, {add(), game.assets, game.sounds}, picture_, hints_, cues_, listener),
       driver_(*this, state_, picture_, presenter_),
       chocolate_(add<ChocolateTiles>(game, *this,
                                      [this](PieceId tile) {

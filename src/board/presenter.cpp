@@ -132,7 +132,7 @@ void Presenter::bolt_sent(Bolt bolt, Cell from, Cell to, PieceType target) {
 }
 
 void Presenter::ice_broken(Cell cell, int layers_left) {
-    pb::fireworks_basic(canvas_, centre_of(cell));
+    pb::fireworks_basic(foreground_, centre_of(cell));
     cues_.play_sound(Cue::ice);
     picture_.show_ice(cell, layers_left);
     if (layers_left == 0) screen_.ice_cleared();
@@ -144,12 +144,12 @@ void Presenter::rope_cut(Cell cell, int layers_left) {
 }
 
 void Presenter::booger_hit(Cell cell) {
-    pb::fireworks_basic2(canvas_, centre_of(cell));
+    pb::fireworks_basic2(foreground_, centre_of(cell));
     cues_.play_sound(Cue::booger);
 }
 
 void Presenter::scored(Cell cell, int points) {
-    pb::new_points(canvas_, position_of(cell), points);
+    pb::new_points(foreground_, position_of(cell), points);
     screen_.piece_scored();
 }
 

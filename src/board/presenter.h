@@ -13,9 +13,14 @@ namespace zibbo {
 /// screen what its counters need. It decides nothing.
 class Presenter final : public rules::Listener {
 public:
-    Presenter(const Canvas& canvas, BoardPicture& picture, Hints& hints, const Cues& cues,
-              BoardListener& screen)
-        : canvas_(canvas), picture_(picture), hints_(hints), cues_(cues), screen_(screen) {}
+    Presenter(const Canvas& canvas, const Canvas& foreground, BoardPicture& picture, Hints& hints,
+              const Cues& cues, BoardListener& screen)
+        : canvas_(canvas),
+          foreground_(foreground),
+          picture_(picture),
+          hints_(hints),
+          cues_(cues),
+          screen_(screen) {}
 
 private:
     void piece_added(const rules::Piece& piece, Cell cell, int stacked) override;
@@ -47,6 +52,8 @@ private:
     Vec2 position_of(Cell cell) const { return picture_.geometry().position_of(cell); }
 
     Canvas canvas_;
+    /// For points and chunks, which the glare of later effects would wash out.
+    Canvas foreground_;
     BoardPicture& picture_;
     Hints& hints_;
     const Cues& cues_;

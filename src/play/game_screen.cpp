@@ -14,6 +14,7 @@ namespace zibbo {
 GameScreen8Blasters::GameScreen8Blasters(Stage& stage, Game& game, const BoardSetup& setup)
     : Node(stage),
       game_(game),
+      level_(game.player.level),
       budget_(setup.budget),
       grid_level_(setup.grid_level),
       board_(add<Board>(game, setup, static_cast<BoardListener&>(*this))),
@@ -21,8 +22,7 @@ GameScreen8Blasters::GameScreen8Blasters(Stage& stage, Game& game, const BoardSe
       goal_test_(add<GoalTest>(
           game, board_, [this] { pass_level(); }, [this] { lose_level(); })),
       hud_(behind_board_.add<Hud>(game.assets, board_)),
-      helpers_(
-          behind_board_.add<HelperSlots>(game.assets, board_, before_board_, game.player.level)),
+      helpers_(behind_board_.add<HelperSlots>(game.assets, board_, before_board_, level_)),
       intro_(before_board_.add<Intro>(game.assets, board_, game.player)) {
     add_backdrop(behind_board_, game.assets.game, board_).lower();
     game.top_bar.show();
@@ -60,7 +60,7 @@ void GameScreen8Blasters::reward_collected(rules::Reward reward, Vec2 from) {
 void GameScreen8Blasters::pass_level() {
     store_performance(true);
     PlayerState& player = game_.player;
-    player.level = saturating_add(player.level, 1);
+    player.level = std::max(player.level, saturating_add(level_, 1));
     player.pity_moves = 0;
     game_.economy.store_all();
 
@@ -77,7 +77,7 @@ void GameScreen8Blasters::lose_level() {
     store_performance(false);
     game_.top_bar.hide();
     PlayerState& player = game_.player;
-    player.pity_level = player.level;
+    player.pity_level = level_;
     player.pity_moves = saturating_add(player.pity_moves, 1);
     game_.life_timer.store_lives(-1);
 
@@ -91,7 +91,7 @@ void GameScreen8Blasters::proceed_to_level_up_screen() {
 }
 
 void GameScreen8Blasters::store_performance(bool pass) {
-    game_.services.store_performance({.level = game_.player.level,
+    game_.services.store_performance({.level = level_,
                                       .grid_level = grid_level_,
                                       .final_moves_used = board_.state().num_moves_used,
                                       .bought_moves = goal_test_.bought_moves(),

@@ -34,6 +34,8 @@ private:
     void store_performance(bool pass);
 
     Game& game_;
+    /// Kept apart from the player's, which a social login may move on in mid-attempt.
+    int level_;
     rules::MoveBudget budget_;
     int grid_level_;
 

@@ -14,7 +14,7 @@ BoardSetup setup_for(const Progress& player, std::uint64_t seed) {
 BoardSetup setup_from(std::string_view text, float spacing) {
     BoardSetup setup{.state = rules::state_from_text(text), .spacing = spacing};
     setup.state.num_moves = 99;
-    setup.state.threshold = 999'999;
+    setup.state.threshold = 99'000;
     return setup;
 }
 

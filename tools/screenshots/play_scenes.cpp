@@ -1,5 +1,3 @@
-#include <initializer_list>
-
 #include "full_game/lone_level.h"
 #include "screenshots/scenes.h"
 
@@ -114,6 +112,19 @@ void shoot_moves(Set& set) {
     set.shoot(1.2s, "move_atomic_sweep");
 }
 
+void shoot_smallest_board(Set& set) {
+    BoardSetup setup =
+        setup_from("C4 y g b p / y g b p r / g b p r y / b p 2 y g / o$ r o^ o b", 140);
+    setup.state.goals = {{rules::PieceType::item2, 1}, {rules::PieceType::item4, 2}};
+    LoneLevel level = set.begin(3, setup);
+    level.swap({{0, 4}, {1, 4}});
+    set.shoot(0.5s, "move_pick_ups");
+    set.shoot(1.4s, "move_drop_item");
+    set.player().wait(3s);
+    level.tap({0, 0});
+    set.shoot(0.8s, "move_chocolate");
+}
+
 void shoot_boosters(Set& set) {
     ScriptedPlayer& player = set.player();
     LoneLevel level = set.begin(10, setup_from(kObstacles, 110));
@@ -178,8 +189,8 @@ void shoot_endings(Set& set) {
 
 void shoot_play(Studio& studio) {
     Set set(studio);
-    for (const auto shoot :
-         {shoot_intros, shoot_boards, shoot_moves, shoot_boosters, shoot_helpers, shoot_endings})
+    for (const auto shoot : {shoot_intros, shoot_boards, shoot_moves, shoot_smallest_board,
+                             shoot_boosters, shoot_helpers, shoot_endings})
         shoot(set);
 }
 
