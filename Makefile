@@ -2,7 +2,7 @@
 BIN := build/release/bin
 JOBS := $(shell nproc)
 
-.PHONY: play test build server setup format lint clean
+.PHONY: play test build bench screenshots server setup format lint clean
 
 play: build
 	$(BIN)/zibbo $(ARGS)
@@ -15,6 +15,19 @@ test: setup
 build: setup
 	cmake --preset release
 	cmake --build --preset release
+
+bench: build
+	cmake --build --preset release --target zibbo-bench-frames zibbo-bench-window zibbo-bench-server
+	$(BIN)/zibbo-bench-frames --benchmark_counters_tabular=true
+	SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x750x24" $(BIN)/zibbo-bench-window
+	cd build && ../$(BIN)/zibbo-bench-server
+
+screenshots: build
+	$(BIN)/zibbo-screenshots build/screenshots
+	for group in $(filter-out library,$(notdir $(patsubst %/,%,$(wildcard assets/art/*/)))); do \
+	  $(BIN)/zibbo-bake preview assets/art/$$group --frames 4 --fit 320 \
+	    --out build/screenshots/group_$$group.png || exit; \
+	done
 
 server: build
 	$(BIN)/zibbo-server --listen 127.0.0.1:8080 --db build/zibbo.db $(ARGS)

@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "app/ui/instruction_card.h"
 #include "app/ui/widgets.h"
+#include "engine/core/log.h"
 
 namespace zibbo {
 
@@ -30,8 +31,7 @@ void Switches::create_core_display() {
 
 void Switches::home_screen() {
     game_.fade_splash();
-    current_ = Screen::home;
-    screens_.open(Screen::home);
+    open(Screen::home);
     game_.loading.show_loading();
     game_.services.check_if_existing_user();
 }
@@ -45,11 +45,13 @@ void Switches::load_behind_overlay(auto& group, Action then) {
 }
 
 void Switches::open(Screen screen) {
+    constexpr std::array kNames{"title", "story", "map", "play", "level passed", "level failed"};
+    engine::log::trace("screen: {}", kNames.at(static_cast<std::size_t>(screen)));
     current_ = screen;
     // The play screen has a backdrop of its own; the result screens bring the main one back.
     game_.background_main.visible = screen != Screen::play;
     screens_.open(screen);
-    game_.top_bar.raise();
+    if (screen != Screen::home) game_.top_bar.raise();
 }
 
 void Switches::legend_screen() {

@@ -1,6 +1,8 @@
 #include "platform/sdl/sdl_renderer.h"
 
+#include <algorithm>
 #include <future>
+#include <utility>
 #include <map>
 #include <stdexcept>
 
@@ -57,6 +59,8 @@ struct SdlRenderer::State {
     std::map<engine::AtlasId, Atlas> atlases;
     std::uint32_t last_id = 0;
     std::vector<int> quad_indices;
+    long frames_drawn = 0;
+    std::size_t atlases_reported = 0;
 };
 
 SdlRenderer::SdlRenderer(Window& window) : state_(std::make_unique<State>()) {
@@ -135,6 +139,16 @@ void SdlRenderer::paint(const engine::DrawList& list) {
 void SdlRenderer::draw(const engine::DrawList& list) {
     paint(list);
     SDL_RenderPresent(state_->renderer.get());
+    ++state_->frames_drawn;
+
+    const std::size_t held = std::ranges::count_if(
+        state_->atlases, [](const auto& entry) { return entry.second.texture != nullptr; });
+    if (std::exchange(state_->atlases_reported, held) != held)
+        engine::log::trace("drew frame {} with {} atlases held", state_->frames_drawn, held);
+}
+
+long SdlRenderer::frames_drawn() const {
+    return state_->frames_drawn;
 }
 
 SdlRenderer::Snapshot SdlRenderer::snapshot(const engine::DrawList& list) {

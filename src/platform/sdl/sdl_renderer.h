@@ -29,6 +29,8 @@ public:
     void free_atlas(engine::AtlasId atlas) override;
     void draw(const engine::DrawList& list) override;
 
+    long frames_drawn() const;
+
     /// Uploads every atlas again, after the GPU has lost them.
     void restore_atlases();
     /// The pixels that `draw` would show.
