@@ -81,18 +81,21 @@ struct Scene {
 
 std::vector<Scene> scenes() {
     std::vector<Scene> all{
-        {"board_at_rest", kLateLevel, [](Shell& shell) { begin(shell, nine_by_nine()); }, 2s, kCallsAtRest},
+        {"board_at_rest", kLateLevel, [](Shell& shell) { begin(shell, nine_by_nine()); }, 2s,
+         kCallsAtRest},
         {"two_colour_bombs", kLateLevel, start_two_colour_bombs, 12s},
         {"atomic_sweep", 1, start_atomic_sweep, 8s},
         {"end_sweep", kLateLevel, start_end_sweep, 4.5s},
     };
     for (int page = 1; page <= kWorldCount; ++page)
-        all.push_back({fmt::format("map_page{}", page), kFreeZibboLevels[page - 1] - 1, start_map, 10s});
+        all.push_back(
+            {fmt::format("map_page{}", page), kFreeZibboLevels[page - 1] - 1, start_map, 10s});
     return all;
 }
 
 struct CountingRenderer final : engine::Renderer {
     engine::AtlasId begin_atlas(std::string_view /*encoded*/) override { return {}; }
+    engine::AtlasId add_atlas_on_demand(std::string_view /*encoded*/) override { return {}; }
     bool finish_atlas(engine::AtlasId /*atlas*/) override { return false; }
     void free_atlas(engine::AtlasId /*atlas*/) override {}
     void draw(const engine::DrawList& list) override {

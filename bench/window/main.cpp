@@ -23,11 +23,13 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 
 constexpr int kLaunches = 11;
-constexpr Seconds kRestTime = 5s;
+constexpr Seconds kSettleTime = 2s;
+constexpr Seconds kRestTime = 10s;
 
 bool report(std::string_view what, double figure, std::string_view unit, double limit) {
     const bool met = figure <= limit;
-    fmt::print("{:<44}{:>8.2f} {:<8}at most {:<6}{}\n", what, figure, unit, limit, met ? "" : "MISSED");
+    fmt::print("{:<44}{:>8.2f} {:<8}at most {:<6}{}\n", what, figure, unit, limit,
+               met ? "" : "MISSED");
     return met;
 }
 
@@ -48,7 +50,8 @@ Seconds time_to_frame(const std::vector<std::string>& command, std::string_view 
         const std::string output = child.output();
         return output.find("drew frame", output.find(cue)) != std::string::npos;
     });
-    if (!drawn) throw std::runtime_error("no frame from " + command.front() + ":\n" + child.output());
+    if (!drawn)
+        throw std::runtime_error("no frame from " + command.front() + ":\n" + child.output());
     return RealClock::now() - start;
 }
 
@@ -64,7 +67,8 @@ bool measure_launch() {
     for (int i = 0; i < kLaunches; ++i) {
         bare.push_back(time_to_frame({ZIBBO_BARE_WINDOW}, ""));
         game.push_back(time_to_frame(
-            {ZIBBO_GAME, "--window", "1280x750", "--verbose", "--save-dir", saves.path()}, "screen: title"));
+            {ZIBBO_GAME, "--window", "1280x750", "--verbose", "--save-dir", saves.path()},
+            "screen: title"));
     }
     fmt::print("title screen after {:.0f} ms, bare window after {:.0f} ms (medians of {})\n",
                median(game) / 1ms, median(bare) / 1ms, kLaunches);
@@ -111,11 +115,11 @@ public:
 
     bool measure_rest() {
         platform::SdlRuntime runtime;
-        launch_->stage().root().after(kRestTime, [&runtime] { runtime.exit(); });
+        launch_->stage().root().after(kSettleTime + kRestTime, [&runtime] { runtime.exit(); });
         // The first frames answer the events with which the window came up.
         long frames_before = 0;
         std::clock_t cpu_before = 0;
-        launch_->stage().root().after(1s, [&] {
+        launch_->stage().root().after(kSettleTime, [&] {
             frames_before = renderer_.frames_drawn();
             cpu_before = std::clock();
         });
@@ -124,7 +128,7 @@ public:
         const Seconds cpu{static_cast<double>(std::clock() - cpu_before) / CLOCKS_PER_SEC};
         const auto frames = static_cast<double>(renderer_.frames_drawn() - frames_before);
         const bool still = report("frames drawn for a board at rest", frames, "", 0);
-        return report("processor time for it", 100 * cpu / (kRestTime - 1s), "% core", 1) && still;
+        return report("processor time for it", 100 * cpu / kRestTime, "% core", 1) && still;
     }
 
 private:
@@ -150,8 +154,10 @@ int main() {
 
     WindowedGame game;
     game.play_until_at_rest();
-    met &= report(fmt::format("peak memory above a bare window's {:.0f} MB", bare), peak_megabytes(getpid()) - bare, "MB", 256);
+    met &= report(fmt::format("peak memory above a bare window's {:.0f} MB", bare),
+                  peak_megabytes(getpid()) - bare, "MB", 256);
     met &= game.measure_rest();
-    met &= report("the program with all assets", static_cast<double>(std::filesystem::file_size(ZIBBO_GAME)) / 1e6, "MB", 30);
+    met &= report("the program with all assets",
+                  static_cast<double>(std::filesystem::file_size(ZIBBO_GAME)) / 1e6, "MB", 30);
     return met ? 0 : 1;
 }

@@ -39,12 +39,19 @@ std::string half_clear_picture() {
 
 /// A stage of 400 x 100 stretched over a window of 200 x 200, on the real renderer.
 struct RealRenderer : testing::Test {
-    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); gpu_driver_loaded = true; }
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        gpu_driver_loaded = true;
+    }
 
     RealRenderer() { stage.root().add<engine::Rectangle>(stage.size(), rgb(0x6496C8)); }
 
     engine::Node& add_picture(Vec2 position) {
-        const engine::Picture picture{"", std::make_shared<engine::AtlasId>(atlas), {{0, 0}, {1, 1}}, {{}, {40, 40}}, {40, 40}};
+        const engine::Picture picture{"",
+                                      std::make_shared<engine::AtlasId>(atlas),
+                                      {{0, 0}, {1, 1}},
+                                      {{}, {40, 40}},
+                                      {40, 40}};
         const engine::Texture texture(std::make_shared<engine::Picture>(picture));
         return stage.root().add<engine::Image>(texture).set({.position = position});
     }
@@ -52,7 +59,8 @@ struct RealRenderer : testing::Test {
     void expect_pixel(Vec2 point, Pixel expected) {
         stage.render(recorder);
         const SdlRenderer::Snapshot shot = renderer.snapshot(recorder.last_frame);
-        const int first = 3 * (static_cast<int>(point.y * 2) * shot.width + static_cast<int>(point.x / 2));
+        const int first =
+            3 * (static_cast<int>(point.y * 2) * shot.width + static_cast<int>(point.x / 2));
         for (int channel = 0; channel < 3; ++channel)
             EXPECT_NEAR(shot.pixels.at(first + channel), expected[channel], 2)
                 << "channel " << channel << " at " << point.x << ", " << point.y;
@@ -61,7 +69,7 @@ struct RealRenderer : testing::Test {
     const std::string encoded = half_clear_picture();
     Window window{"test", Vec2{200, 200}};
     SdlRenderer renderer{window};
-    const engine::AtlasId atlas = renderer.begin_atlas(encoded);
+    engine::AtlasId atlas = renderer.begin_atlas(encoded);
     zibbo::test::RecordingRenderer recorder;
     engine::Stage stage{{400, 100}, 1};
 };
@@ -93,6 +101,15 @@ TEST_F(RealRenderer, BlendsTintsAndPivotsAsPromisedAlsoAfterAReset) {
         renderer.restore_atlases();
     }
     EXPECT_FALSE(renderer.finish_atlas(renderer.begin_atlas("not a picture")));
+}
+
+TEST_F(RealRenderer, AnAtlasOnDemandComesBackWheneverItIsDrawn) {
+    atlas = renderer.add_atlas_on_demand(encoded);
+    engine::Node& picture = add_picture({0, 0});
+    for (const bool visible : {true, false, true}) {
+        picture.visible = visible;
+        expect_pixel({20, 20}, visible ? Pixel{150, 125, 120} : Pixel{100, 150, 200});
+    }
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ struct RecordingRenderer final : engine::Renderer {
     engine::AtlasId begin_atlas(std::string_view /*encoded*/) override {
         return *atlases.insert(static_cast<engine::AtlasId>(++atlases_made)).first;
     }
+    engine::AtlasId add_atlas_on_demand(std::string_view encoded) override {
+        return begin_atlas(encoded);
+    }
     bool finish_atlas(engine::AtlasId /*atlas*/) override { return !failing; }
     void free_atlas(engine::AtlasId atlas) override { atlases.erase(atlas); }
     void draw(const engine::DrawList& list) override {

@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view kLibrary = "library";
 constexpr std::string_view kLossyMark = "LOSSY";
+constexpr std::string_view kOnDemandMark = "ON_DEMAND";
 
 /// Sorts drawings onto their sheets, and sees that a name means one picture within a group.
 class Sheets {
@@ -26,9 +27,11 @@ public:
             throw Error(drawing.source, fmt::format("the name '{}' is already taken by {}",
                                                     drawing.name, holder->second.string()));
         }
-        Sheet& home = sheet.empty()
-                          ? sheets_.emplace_back(Sheet{group, drawing.name, true, Encoding::lossy})
-                          : named(group, sheet);
+        const bool on_demand = std::filesystem::exists(art_ / group / sheet / kOnDemandMark);
+        Sheet& home =
+            sheet.empty() || on_demand
+                ? sheets_.emplace_back(Sheet{group, drawing.name, true, Encoding::lossy, on_demand})
+                : named(group, sheet);
         home.drawings.push_back(std::move(drawing));
     }
 
@@ -55,7 +58,8 @@ std::vector<std::string> folders_between(const Path& art, const Path& source) {
 
 void add_drawings(const Path& art, Sheets& sheets) {
     const Library library(art / kLibrary);
-    if (!library.faults().empty()) throw Error(fmt::format("{}", fmt::join(library.faults(), "\n")));
+    if (!library.faults().empty())
+        throw Error(fmt::format("{}", fmt::join(library.faults(), "\n")));
 
     const std::vector<Path> sources = files_below(art, ".svg");
     std::vector<std::vector<Drawing>> drawings(sources.size());

@@ -25,6 +25,9 @@ private:
     engine::AtlasId begin_atlas(std::string_view encoded) override {
         return gpu_.begin_atlas(encoded);
     }
+    engine::AtlasId add_atlas_on_demand(std::string_view encoded) override {
+        return gpu_.add_atlas_on_demand(encoded);
+    }
     bool finish_atlas(engine::AtlasId atlas) override { return gpu_.finish_atlas(atlas); }
     void free_atlas(engine::AtlasId atlas) override { gpu_.free_atlas(atlas); }
     void draw(const engine::DrawList& list) override { shot_ = gpu_.snapshot(list); }

@@ -82,10 +82,16 @@ void AssetGroup::begin_atlas(const Archive::File& map) {
     const XmlFile file(map.path, map.bytes, "atlas");
     const Vec2 size = pair_in(file.root(), "width", "height");
     const std::string path = path_of(file.root().attribute("image").as_string());
-    const AtlasId id = source_.renderer.begin_atlas(source_.archive.read(path));
-    atlases_.push_back(std::make_shared<AtlasId>(id));
-    pending_.push_back(
-        {path, size.x * size.y, [this, id] { return source_.renderer.finish_atlas(id); }});
+    const std::string_view encoded = source_.archive.read(path);
+    Renderer& renderer = source_.renderer;
+    if (file.root().attribute("on-demand").as_bool()) {
+        atlases_.push_back(std::make_shared<AtlasId>(renderer.add_atlas_on_demand(encoded)));
+    } else {
+        const AtlasId id = renderer.begin_atlas(encoded);
+        atlases_.push_back(std::make_shared<AtlasId>(id));
+        pending_.push_back(
+            {path, size.x * size.y, [&renderer, id] { return renderer.finish_atlas(id); }});
+    }
 
     for (const pugi::xml_node element : file.root().children("picture")) {
         const auto picture = std::make_shared<Picture>(picture_from(element, size));

@@ -17,6 +17,8 @@ public:
     virtual AtlasId begin_atlas(std::string_view encoded) = 0;
     /// Waits until the atlas can be drawn; false when it never can.
     virtual bool finish_atlas(AtlasId atlas) = 0;
+    /// An atlas that is ready at once, and is decoded only for as long as frames show it.
+    virtual AtlasId add_atlas_on_demand(std::string_view encoded) = 0;
     virtual void free_atlas(AtlasId atlas) = 0;
 
     virtual void draw(const DrawList& list) = 0;

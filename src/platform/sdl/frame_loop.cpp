@@ -14,7 +14,12 @@
 namespace platform {
 namespace {
 
+using namespace std::chrono_literals;
 using RealClock = std::chrono::steady_clock;
+
+constexpr auto kStillBeforeDozing = 1500ms;
+constexpr auto kDoze = 200ms;
+static_assert(kDoze < engine::kStep * engine::FramePacer::kMostStepsPerFrame);
 
 class FrameLoop {
 public:
@@ -22,21 +27,31 @@ public:
         : program_(program), window_(window), renderer_(renderer), pointer_(stage().size()) {}
 
     void run() {
-        while (take_events()) {
-            const RealClock::time_point now = RealClock::now();
-            for (int steps = pacer_.steps_for(now - last_frame_); steps > 0; --steps)
-                program_.step();
-            last_frame_ = now;
-            stage().render(renderer_);
-            std::this_thread::sleep_until(now + pacer_.until_next_step());
-        }
+        do {
+            if (stage().render(renderer_)) last_change_ = last_step_;
+            rest();
+        } while (catch_up_and_take_events());
     }
 
 private:
     engine::Stage& stage() { return program_.stage(); }
 
+    /// Until the next step; or, once the picture has long been still, for several steps unless an
+    /// event comes sooner. The steps are all made either way.
+    void rest() {
+        if (last_step_ - last_change_ < kStillBeforeDozing) {
+            std::this_thread::sleep_until(last_step_ + pacer_.until_next_step());
+        } else if (SDL_WaitEventTimeout(nullptr, kDoze / 1ms) != 0) {
+            last_change_ = RealClock::now();
+        }
+    }
+
     /// False when it is time to quit.
-    bool take_events() {
+    bool catch_up_and_take_events() {
+        const RealClock::time_point now = RealClock::now();
+        for (int steps = pacer_.steps_for(now - last_step_); steps > 0; --steps) program_.step();
+        last_step_ = now;
+
         SDL_Event event;
         while ((active_ ? SDL_PollEvent(&event) : SDL_WaitEvent(&event)) != 0) {
             if (event.type == SDL_QUIT) return false;
@@ -74,7 +89,7 @@ private:
         if (active == active_) return;
         active_ = active;
         if (active) {
-            last_frame_ = RealClock::now();
+            last_step_ = RealClock::now();
             stage().invalidate();
             program_.handle_activate();
         } else {
@@ -88,7 +103,8 @@ private:
     SdlRenderer& renderer_;
     PointerStream pointer_;
     engine::FramePacer pacer_;
-    RealClock::time_point last_frame_ = RealClock::now();
+    RealClock::time_point last_step_ = RealClock::now();
+    RealClock::time_point last_change_ = last_step_;
     bool active_ = true;
 };
 

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <future>
-#include <utility>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/log.h"
 #include "engine/render/draw_list.h"
@@ -24,10 +27,11 @@ struct Atlas {
     std::string_view encoded;
     std::future<Surface> decoding;
     GpuTexture texture;
+    bool on_demand = false;
 };
 
-std::future<Surface> start_decoding(std::string_view encoded) {
-    return std::async(std::launch::async, [encoded] {
+std::future<Surface> start_decoding(std::string_view encoded, std::launch when) {
+    return std::async(when, [encoded] {
         SDL_RWops* bytes = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
         Surface surface(IMG_Load_RW(bytes, /*freesrc=*/1));
         if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
@@ -72,6 +76,10 @@ SdlRenderer::SdlRenderer(Window& window) : state_(std::make_unique<State>()) {
         throw std::runtime_error(std::string("no usable GPU renderer: ") + SDL_GetError());
     // Decoders would otherwise set themselves up on first use, on several threads at once.
     IMG_Init(IMG_INIT_WEBP);
+#ifdef __GLIBC__
+    // Left to adapt, the allocator would keep every decoder's megabytes after they are freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -81,7 +89,13 @@ SdlRenderer::~SdlRenderer() {
 
 engine::AtlasId SdlRenderer::begin_atlas(std::string_view encoded) {
     const auto id = static_cast<engine::AtlasId>(++state_->last_id);
-    state_->atlases.emplace(id, Atlas{encoded, start_decoding(encoded)});
+    state_->atlases.emplace(id, Atlas{encoded, start_decoding(encoded, std::launch::async)});
+    return id;
+}
+
+engine::AtlasId SdlRenderer::add_atlas_on_demand(std::string_view encoded) {
+    const auto id = static_cast<engine::AtlasId>(++state_->last_id);
+    state_->atlases.emplace(id, Atlas{.encoded = encoded, .on_demand = true});
     return id;
 }
 
@@ -100,14 +114,30 @@ void SdlRenderer::free_atlas(engine::AtlasId atlas) {
 }
 
 void SdlRenderer::restore_atlases() {
+    for (auto& [id, atlas] : state_->atlases)
+        if (atlas.texture) load_now(id);
+}
+
+void SdlRenderer::load_now(engine::AtlasId id) {
+    Atlas& atlas = state_->atlases.at(id);
+    atlas.decoding = start_decoding(atlas.encoded, std::launch::deferred);
+    if (!finish_atlas(id))
+        throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+}
+
+void SdlRenderer::hold_only_what_is_demanded(const engine::DrawList& list) {
     for (auto& [id, atlas] : state_->atlases) {
-        if (atlas.decoding.valid()) continue;
-        atlas.decoding = start_decoding(atlas.encoded);
-        if (!finish_atlas(id)) engine::log::warning("cannot restore a texture: {}", SDL_GetError());
+        if (!atlas.on_demand) continue;
+        if (std::ranges::count(list.batches(), id, &engine::Batch::atlas) == 0) {
+            atlas.texture.reset();
+        } else if (!atlas.texture) {
+            load_now(id);
+        }
     }
 }
 
 void SdlRenderer::paint(const engine::DrawList& list) {
+    hold_only_what_is_demanded(list);
     SDL_Renderer* renderer = state_->renderer.get();
     int width = 0;
     int height = 0;

@@ -25,6 +25,7 @@ public:
     ~SdlRenderer() override;
 
     engine::AtlasId begin_atlas(std::string_view encoded) override;
+    engine::AtlasId add_atlas_on_demand(std::string_view encoded) override;
     bool finish_atlas(engine::AtlasId atlas) override;
     void free_atlas(engine::AtlasId atlas) override;
     void draw(const engine::DrawList& list) override;
@@ -39,6 +40,8 @@ public:
 private:
     struct State;
 
+    void load_now(engine::AtlasId id);
+    void hold_only_what_is_demanded(const engine::DrawList& list);
     void paint(const engine::DrawList& list);
 
     std::unique_ptr<State> state_;

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "bake/atlas/packer.h"
 #include "bake/support/error.h"
 #include "bake/support/xml.h"
 
@@ -50,10 +49,11 @@ Cutout cut_out(std::string name, double density, const Image& image, bool trim) 
     return {std::move(name), density, full, kept, image.cropped(kept)};
 }
 
-std::string Atlas::to_xml(const std::string& image_name) const {
+std::string Atlas::to_xml(const std::string& image_name, bool on_demand) const {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("atlas");
     root.append_attribute("image") = image_name.c_str();
+    if (on_demand) root.append_attribute("on-demand") = true;
     set_numbers(root, {{"width", image.width}, {"height", image.height}});
     for (const auto& [cutout, region] : entries) {
         pugi::xml_node picture = root.append_child("picture");
@@ -71,14 +71,14 @@ std::string Atlas::to_xml(const std::string& image_name) const {
     return to_text(document, pugi::format_indent);
 }
 
-std::vector<Atlas> build_atlases(const std::vector<Cutout>& cutouts) {
+std::vector<Atlas> build_atlases(const std::vector<Cutout>& cutouts, int longest_side) {
     const std::vector<Twins> groups = group_by_pixels(cutouts);
     std::vector<Rect> boxes(groups.size());
     std::ranges::transform(groups, boxes.begin(),
                            [](const Twins& twins) { return twins.front()->kept.grown(kPadding); });
 
     std::vector<Atlas> atlases;
-    for (const Page& page : pack(boxes)) {
+    for (const Page& page : pack(boxes, longest_side)) {
         Atlas& atlas = atlases.emplace_back(Atlas{Image::transparent(page.width, page.height)});
         for (const auto& [index, place] : page.places) {
             const Rect region = place.grown(-kPadding);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bake/art/image.h"
+#include "bake/atlas/packer.h"
 
 namespace bake {
 
@@ -29,11 +30,12 @@ struct Atlas {
     Image image;
     std::vector<Entry> entries;
 
-    std::string to_xml(const std::string& image_name) const;
+    std::string to_xml(const std::string& image_name, bool on_demand = false) const;
 };
 
 /// Cutouts with equal pixels share a region. Around each region its edge pixels are repeated, so
 /// that filtering never reaches a neighbour and tiles join without a seam.
-std::vector<Atlas> build_atlases(const std::vector<Cutout>& cutouts);
+std::vector<Atlas> build_atlases(const std::vector<Cutout>& cutouts,
+                                 int longest_side = kLargestPage);
 
 }  // namespace bake

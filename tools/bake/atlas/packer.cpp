@@ -16,7 +16,7 @@ constexpr int kWidthStep = 64;
 /// The free room on a page, as all the largest rectangles that fit in it, which may overlap.
 class Room {
 public:
-    explicit Room(int width) : free_{{0, 0, width, kLargestPage}} {}
+    Room(int width, int height) : free_{{0, 0, width, height}} {}
 
     /// Takes the topmost, then leftmost, place that fits.
     std::optional<Rect> take(int width, int height) {
@@ -57,9 +57,9 @@ private:
 
 using Queue = std::vector<std::size_t>;
 
-Page fill_page(const std::vector<Rect>& boxes, const Queue& queue, int width) {
+Page fill_page(const std::vector<Rect>& boxes, const Queue& queue, int width, int height) {
     Page page;
-    Room room(width);
+    Room room(width, height);
     for (const std::size_t index : queue) {
         if (const auto place = room.take(boxes[index].width, boxes[index].height)) {
             page.places[index] = *place;
@@ -71,15 +71,16 @@ Page fill_page(const std::vector<Rect>& boxes, const Queue& queue, int width) {
 }
 
 /// The smallest page that holds the whole queue, or else the largest page, filled.
-Page next_page(const std::vector<Rect>& boxes, const Queue& queue) {
+Page next_page(const std::vector<Rect>& boxes, const Queue& queue, int side) {
     double area = 0;
     for (const std::size_t index : queue) area += boxes[index].area();
-    const int narrowest = std::clamp(static_cast<int>(std::sqrt(area) / 2), 1, kPreferredWidth);
+    const int preferred = std::min(kPreferredWidth, side);
+    const int narrowest = std::clamp(static_cast<int>(std::sqrt(area) / 2), 1, preferred);
 
     std::optional<Page> best;
-    for (const int widest : {kPreferredWidth, kLargestPage}) {
+    for (const int widest : {preferred, side}) {
         for (int width = widest; width >= narrowest; width -= kWidthStep) {
-            Page page = fill_page(boxes, queue, width);
+            Page page = fill_page(boxes, queue, width, side);
             if (page.places.size() < queue.size()) break;
             if (!best || page.width * page.height < best->width * best->height) {
                 best = std::move(page);
@@ -87,12 +88,12 @@ Page next_page(const std::vector<Rect>& boxes, const Queue& queue) {
         }
         if (best) return *best;
     }
-    return fill_page(boxes, queue, kLargestPage);
+    return fill_page(boxes, queue, side, side);
 }
 
 }  // namespace
 
-std::vector<Page> pack(const std::vector<Rect>& boxes) {
+std::vector<Page> pack(const std::vector<Rect>& boxes, int longest_side) {
     Queue queue(boxes.size());
     std::iota(queue.begin(), queue.end(), 0);
     std::ranges::stable_sort(queue, std::greater(), [&boxes](std::size_t index) {
@@ -101,7 +102,7 @@ std::vector<Page> pack(const std::vector<Rect>& boxes) {
 
     std::vector<Page> pages;
     while (!queue.empty()) {
-        const Page& page = pages.emplace_back(next_page(boxes, queue));
+        const Page& page = pages.emplace_back(next_page(boxes, queue, longest_side));
         if (page.places.empty()) throw Error("a box is larger than a page");
         std::erase_if(queue, [&page](std::size_t index) { return page.places.contains(index); });
     }

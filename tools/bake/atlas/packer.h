@@ -19,6 +19,6 @@ struct Page {
 
 /// Finds every box, of which only the size counts, a place of its own on as few and as small pages
 /// as it can. Throws if a box is larger than a page.
-std::vector<Page> pack(const std::vector<Rect>& boxes);
+std::vector<Page> pack(const std::vector<Rect>& boxes, int longest_side = kLargestPage);
 
 }  // namespace bake

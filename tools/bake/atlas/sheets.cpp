@@ -14,7 +14,10 @@ namespace {
 
 // Parts of the cache keys: raise one when the same input comes to give other bytes.
 constexpr std::string_view kPixelsRevision = "pixels 1";
-constexpr std::string_view kSheetRevision = "sheet 1";
+constexpr std::string_view kSheetRevision = "sheet 2";
+
+// The game decodes atlases side by side, so the large lossy sheets load sooner in several parts.
+constexpr int kLossyPageSide = 1536;
 
 class SheetBaker {
 public:
@@ -53,7 +56,8 @@ private:
 
     std::string key_of(const Sheet& sheet) const {
         std::string contents =
-            fmt::format("{} {}/{} {} {}\n", kSheetRevision, sheet.group, sheet.name, sheet.backdrop, static_cast<int>(sheet.encoding));
+            fmt::format("{} {}/{} {} {} {}\n", kSheetRevision, sheet.group, sheet.name,
+                        sheet.backdrop, sheet.on_demand, static_cast<int>(sheet.encoding));
         for (const Drawing& drawing : sheet.drawings) {
             contents += fmt::format("{} {}\n", drawing.name, keys_.at(&drawing));
         }
@@ -88,11 +92,13 @@ private:
 
         Archive files;
         int index = 0;
-        for (const Atlas& atlas : build_atlases(cutouts)) {
+        const bool in_parts = sheet.encoding == Encoding::lossy && !sheet.backdrop;
+        for (const Atlas& atlas :
+             build_atlases(cutouts, in_parts ? kLossyPageSide : kLargestPage)) {
             const std::string name = sheet.name + (sheet.backdrop ? "" : std::to_string(index++));
             const std::string path = sheet.group + '/' + name;
             files.add(path + ".webp", encode_webp(atlas.image, sheet.encoding));
-            files.add(path + ".xml", atlas.to_xml(name + ".webp"));
+            files.add(path + ".xml", atlas.to_xml(name + ".webp", sheet.on_demand));
         }
         return files;
     }

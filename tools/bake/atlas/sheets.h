@@ -16,6 +16,7 @@ struct Sheet {
     std::string name;
     bool backdrop = false;  ///< One picture with a texture to itself.
     Encoding encoding = Encoding::lossless;
+    bool on_demand = false;  ///< The game decodes it only while it is on the screen.
     std::vector<Drawing> drawings;
 };
 
