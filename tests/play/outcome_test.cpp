@@ -192,8 +192,8 @@ TEST_F(OutcomeTest, NothingOnTheScreenReactsAfterAPass) {
     const std::string board = text();
     level->tap(grid().select(&rules::Piece::is_chocolate)[0].cell);
     level->swap(rules::available_swaps(grid())[0]);
-    tap_at("bonus_bomb");
     tap_at("btn_activate");
+    tap_at("bonus_bomb");
     EXPECT_FALSE(player.sees("zibbo9_game_wave") || player.sees("zibbo8_game_wave"));
     EXPECT_EQ(text(), board);
     EXPECT_EQ(game.player.coins, 500);
