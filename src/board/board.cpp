@@ -36,6 +36,13 @@ void Board::add_moves(int moves) {
     listener_.moves_changed();
 }
 
+void Board::close() {
+    touchable = false;
+    hints_.stop_hint();
+    input_.visible = false;
+    chocolate_.hide_price();
+}
+
 void Board::convert(PieceId id, rules::Special kind) {
     rules::convert(state_, id, kind, presenter_);
     // A colour bomb that cannot be swapped may take the place of a piece that the only move needed.

@@ -39,6 +39,8 @@ public:
     /// While it is off nothing starts to move and no step begins.
     void set_running(bool running) { driver_.set_running(running); }
     void add_moves(int moves);
+    /// Takes no more touches, and puts away all that invites one: hints, selector and price bubble.
+    void close();
 
     /// Marks the move found last, at first the starting hint, unless play has made it void.
     void show_hint() { hints_.show_hint(); }

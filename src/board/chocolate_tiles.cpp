@@ -37,6 +37,10 @@ void ChocolateTiles::hover_choco_tiles(Cell tile) {
     choco_prompt_text_.set_number(price_of(tile));
 }
 
+void ChocolateTiles::hide_price() {
+    choco_prompt_.visible = false;
+}
+
 void ChocolateTiles::activate_choco_tiles(Cell tile) {
     const rules::Grid& grid = board_.state().grid;
     const rules::Targets pool = grid.select(&rules::Piece::is_ordinary);
@@ -87,7 +91,7 @@ void ChocolateTiles::run_choco_tiles(Cell tile, const rules::Targets& pool) {
 }
 
 void ChocolateTiles::change_choco(rules::PieceId target, rules::Special gift) {
-    choco_prompt_.visible = false;
+    hide_price();
     const Node* sprite = board_.sprite_of(target);
     if (!sprite) return;
     pb::new_choco_splode(board_.canvas(), board_.geometry().centre_above(sprite->position));

@@ -22,6 +22,7 @@ public:
 
     /// Shows the tile's price in a bubble, which stays until a trail lands.
     void hover_choco_tiles(Cell tile);
+    void hide_price();
     /// Buys the tile if the player can afford it.
     void activate_choco_tiles(Cell tile);
 

@@ -67,6 +67,8 @@ void EndSequence::super_animate_ingredients() {
     for (const Cell cell : grid.cells()) {
         const Seconds delay = cell == Cell{} ? 1s : Seconds(stage().random().real(0.1f, 3));
         Node* piece = board_.sprite_of(grid[cell].id);
+        // A bomb that lands after the pass leaves a special pulsing, which would undo the fade.
+        if (piece) piece->stop_tweens();
         pb::new_three_delay(board_.canvas(), board_.geometry().position_of(cell), delay,
                             piece ? Handle<Node>(*piece) : Handle<Node>());
     }

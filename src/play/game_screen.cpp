@@ -65,7 +65,7 @@ void GameScreen8Blasters::pass_level() {
     game_.economy.store_all();
 
     // From here on nothing may cost coins, or come between the player and the last OK.
-    board_.touchable = false;
+    board_.close();
     helpers_.touchable = false;
     boosters_.close();
     if (intro_) intro_->remove();

@@ -21,7 +21,13 @@ GoalTest::GoalTest(Stage& stage, Game& game, Board& board, Action pass_level, Ac
       pass_level_(std::move(pass_level)),
       lose_level_(std::move(lose_level)) {
     on_frame([this] {
-        if (watching_ && board_.is_at_rest()) check_threshold();
+        if (!board_.is_at_rest()) return;
+        // A booster or a shot that was under way may break the last ice under the offer.
+        if (blocker_ && board_.state().goals_met()) {
+            close_offer({});
+            set_watching(true);
+        }
+        if (watching_) check_threshold();
     });
 }
 
@@ -34,7 +40,6 @@ void GoalTest::check_threshold() {
     const rules::State& state = board_.state();
     if (state.goals_met()) {
         set_watching(false);
-        board_.stop_hint();
         pass_level_();
     } else if (state.moves_left() <= 0) {
         show_buy_moves();
@@ -46,25 +51,31 @@ void GoalTest::check_threshold() {
 void GoalTest::show_buy_moves() {
     board_.cues().play_sound(Cue::more_moves);
     set_watching(false);
+    // The veil alone would not stop a finger that is on a piece already.
+    board_.touchable = false;
     blocker_ = add_veil(*this, 0.5f);
     buy_moves_sprite_ = add<OfferPrompt>(
         game_.assets.game.prompt_buy_moves, game_.assets.core, game_.sounds, kPackOfMoves,
-        [this](OfferPrompt::Offer offer) { return buy_moves(offer); },
+        [this](OfferPrompt::Offer offer) { buy_moves(offer); },
         [this] {
             board_.cues().play_sound(Cue::no);
             lose_level_();
         });
 }
 
-bool GoalTest::buy_moves(OfferPrompt::Offer offer) {
+void GoalTest::buy_moves(OfferPrompt::Offer offer) {
     board_.cues().play_sound(Cue::yes);
-    if (game_.player.coins < offer.price) return false;
+    if (game_.player.coins < offer.price) return;
     game_.economy.charge_coins(offer.price);
     bought_moves_ = offer.amount;
     board_.add_moves(offer.amount);
+    close_offer([this] { set_watching(true); });
+}
+
+void GoalTest::close_offer(Action then) {
+    board_.touchable = true;
     blocker_->remove();
-    buy_moves_sprite_->rise_away([this] { set_watching(true); });
-    return true;
+    buy_moves_sprite_->rise_away(std::move(then));
 }
 
 }  // namespace zibbo

@@ -23,7 +23,8 @@ private:
     void set_watching(bool watching);
     void check_threshold();
     void show_buy_moves();
-    bool buy_moves(OfferPrompt::Offer offer);
+    void buy_moves(OfferPrompt::Offer offer);
+    void close_offer(Action then);
 
     Game& game_;
     Board& board_;

@@ -60,17 +60,16 @@ void LoseScreen::show_buy_lives() {
     const CoreSlots& core = game_.assets.core;
     buy_lives_ = add<OfferPrompt>(
         core.prompt_buy_lives, core, game_.sounds, kPackOfLives,
-        [this](OfferPrompt::Offer offer) { return buy_lives(offer); }, [this] { decline_lives(); });
+        [this](OfferPrompt::Offer offer) { buy_lives(offer); }, [this] { decline_lives(); });
 }
 
-bool LoseScreen::buy_lives(OfferPrompt::Offer offer) {
-    if (game_.player.coins < offer.price) return false;
+void LoseScreen::buy_lives(OfferPrompt::Offer offer) {
+    if (game_.player.coins < offer.price) return;
     game_.sounds.play_sound(Sound::yes);
     // The lives first, so that the one save holds both them and their price.
     game_.player.lives = offer.amount;
     game_.economy.charge_coins(offer.price);
     buy_lives_->rise_away([this] { remove_lives_left_screen(); });
-    return true;
 }
 
 void LoseScreen::decline_lives() {

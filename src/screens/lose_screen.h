@@ -17,7 +17,7 @@ private:
     void add_lives_left_prompt();
     void click_ok();
     void show_buy_lives();
-    bool buy_lives(OfferPrompt::Offer offer);
+    void buy_lives(OfferPrompt::Offer offer);
     void decline_lives();
     void remove_lives_left_screen();
 

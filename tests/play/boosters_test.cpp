@@ -43,6 +43,17 @@ TEST_F(BoostersTest, ABoosterTakesMoreCoinsThanItsPrice) {
     EXPECT_EQ(saved().coins, 10);
 }
 
+TEST_F(BoostersTest, TheBubbleOfTheArmedOneStaysUntilItIsUsed) {
+    begin({.coins = 100}, setup_from(kFruit));
+    player.hover(centre_on_stage(*player.visible("bonus_fire").at(0)));
+    tap_at("bonus_fire");
+    player.wait(1s);
+    EXPECT_TRUE(player.sees("booster_fire_prompt"));
+    level->tap({0, 0});
+    player.wait(0.3s);
+    EXPECT_FALSE(player.sees("booster_fire_prompt"));
+}
+
 TEST_F(BoostersTest, NoOtherIsSoldUntilTheArmedOneHasLanded) {
     begin({.coins = 500}, setup_from(kFruit));
     const auto tap_all = [this] {

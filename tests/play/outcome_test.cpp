@@ -134,6 +134,37 @@ TEST_F(OutcomeTest, TheLastBoughtMoveIsPlayedOutThroughEveryQueuedSpecial) {
     EXPECT_THAT(shell.attempts, ElementsAre(Field(&Attempt::pass, true)));
 }
 
+TEST_F(OutcomeTest, AFingerThatStayedOnTheBoardMakesNoMoveUnderTheOffer) {
+    BoardSetup setup = setup_from("o b o o" + kSpareMove);
+    setup.state.num_moves = 1;
+    begin({}, setup);
+    level->swap({{0, 0}, {1, 0}});
+    player.press(level->board().geometry().centre_of({5, 0}));
+    wait_for("prompt_buy_moves");
+    player.hover(level->board().geometry().centre_of({6, 0}));
+    EXPECT_EQ(level->state().moves_left(), 0);
+}
+
+TEST_F(OutcomeTest, TheOfferIsWithdrawnWhenABoosterInFlightMeetsTheLastGoal) {
+    BoardSetup setup = easy_win("o b o o # r_" + kSpareMove);
+    setup.state.num_moves = 1;
+    setup.state.random.script({1, 2, 4});
+    begin({.coins = 200}, setup);
+    level->swap({{0, 0}, {1, 0}});
+    player.wait(1s);
+    tap_at("bonus_bomb");
+    level->tap({5, 0});
+    wait_for("prompt_buy_moves");
+    player.wait_until([this] { return grid().iced_cells() == 0; });
+    tap_at("btn_ok");
+    tap_at("x");
+
+    EXPECT_EQ(saved(), (Progress{.level = 2, .coins = 150}));
+    wait_for("prompt_stats_end");
+    player.tap("btn_ok");
+    EXPECT_THAT(shell.opened, ElementsAre(Screen::level_up));
+}
+
 TEST_F(OutcomeTest, TheReminderComesOnceWithSixMovesLeft) {
     BoardSetup setup = setup_from(kFruit);
     setup.state.num_moves = 7;
@@ -197,6 +228,24 @@ TEST_F(OutcomeTest, NothingOnTheScreenReactsAfterAPass) {
     EXPECT_FALSE(player.sees("zibbo9_game_wave") || player.sees("zibbo8_game_wave"));
     EXPECT_EQ(text(), board);
     EXPECT_EQ(game.player.coins, 500);
+}
+
+TEST_F(OutcomeTest, TheSweepLeavesNoSelectorNoPriceAndNoSpecialThatWasQueuedTooLate) {
+    BoardSetup setup = easy_win("o b o o r| C1" + kSpareMove);
+    setup.state.random.script({1, 2, 4});
+    begin({.coins = 100}, setup);
+    level->swap({{0, 0}, {1, 0}});
+    player.wait(1s);
+    level->tap({0, 0});
+    player.hover(level->board().geometry().centre_of({5, 0}));
+    tap_at("bonus_bomb");
+    level->tap({4, 0});
+    ASSERT_TRUE(player.sees("selector") && player.sees("booster_prompt_blank"));
+
+    wait_for("prompt_stats_end");
+    ASSERT_TRUE((grid()[{4, 0}].activated));
+    for (const auto* picture : {"selector", "booster_prompt_blank", "fruit"})
+        EXPECT_FALSE(player.sees(picture)) << picture;
 }
 
 TEST(Attempts, EachHasABoardOfItsOwnAndTheSeedDecidesThemAll) {

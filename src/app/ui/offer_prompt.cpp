@@ -8,32 +8,35 @@ namespace {
 constexpr Vec2 kNumberBox{100, 100};
 constexpr float kAboveStage = -300;
 
+Button& add_arrow(Node& parent, const Texture& up, const Texture& down, const Texture& over,
+                  Vec2 centre) {
+    return add_button(parent, {up, down, over, /*pressed_scale=*/1, /*hover_scale=*/1}, centre);
+}
+
 }  // namespace
 
 OfferPrompt::OfferPrompt(Stage& stage, const Texture& panel, const CoreSlots& core, Sounds& sounds,
-                         Offer pack, std::function<bool(Offer)> buy, Action decline)
+                         Offer pack, std::function<void(Offer)> buy, Action decline)
     : Image(stage, panel),
       pack_(pack),
       price_text_(add_text(*this, core, Rect::at({135, 238}, kNumberBox))),
       amount_text_(add_text(*this, core, Rect::at({430, 238}, kNumberBox))) {
     set_packs(1);
 
-    Node& buttons = add();
     const auto on_press = [&sounds](Button& button, Action action) {
         button.on_tap([&sounds, action = std::move(action)] {
             sounds.play_sound(Sound::click);
             action();
         });
     };
-    on_press(add_button(buttons, {core.arrow_b_over, core.arrow_b_down, core.arrow_b}, {615, 245}),
+    on_press(add_arrow(buttons_, core.arrow_b_over, core.arrow_b_down, core.arrow_b, {615, 245}),
              [this] { set_packs(packs_ + 1); });
-    on_press(add_button(buttons, {core.arrow_a_over, core.arrow_a_down, core.arrow_a}, {615, 340}),
+    on_press(add_arrow(buttons_, core.arrow_a_over, core.arrow_a_down, core.arrow_a, {615, 340}),
              [this] { set_packs(packs_ - 1); });
-    on_press(add_ok_button(buttons, core, {390, 475}), [this, &buttons, buy = std::move(buy)] {
-        if (buy(offer())) buttons.touchable = false;
-    });
-    on_press(add_x_button(buttons, core, {730, 72}), [&buttons, decline = std::move(decline)] {
-        buttons.touchable = false;
+    on_press(add_ok_button(buttons_, core, {390, 475}),
+             [this, buy = std::move(buy)] { buy(offer()); });
+    on_press(add_x_button(buttons_, core, {730, 72}), [this, decline = std::move(decline)] {
+        buttons_.touchable = false;
         decline();
     });
 
@@ -49,6 +52,7 @@ void OfferPrompt::set_packs(int packs) {
 }
 
 void OfferPrompt::rise_away(Action then) {
+    buttons_.touchable = false;
     stop_tweens();
     timeline().to({.y = kAboveStage}, 1s, ease::back_in).call(std::move(then)).then_remove();
 }

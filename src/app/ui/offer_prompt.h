@@ -9,8 +9,8 @@ namespace zibbo {
 class Sounds;
 
 /// Sells moves or lives by the pack: two arrows change the number of packs, OK asks to buy and X
-/// declines. It drops in from above by itself; how it leaves is up to its owner. After a purchase
-/// or a refusal it takes no more presses.
+/// declines. It drops in from above by itself; how it leaves is up to its owner. After a refusal,
+/// or once it rises away, it takes no more presses.
 class OfferPrompt : public Image {
 public:
     struct Offer {
@@ -18,9 +18,9 @@ public:
         int price;
     };
 
-    /// `buy` says whether the purchase was made. Every press plays the click first.
+    /// Every press plays the click first.
     OfferPrompt(Stage& stage, const Texture& panel, const CoreSlots& core, Sounds& sounds,
-                Offer pack, std::function<bool(Offer)> buy, Action decline);
+                Offer pack, std::function<void(Offer)> buy, Action decline);
 
     /// Rises out of sight, calls `then` and removes itself.
     void rise_away(Action then);
@@ -33,6 +33,7 @@ private:
     int packs_ = 1;
     Text& price_text_;
     Text& amount_text_;
+    Node& buttons_ = add();
 };
 
 }  // namespace zibbo

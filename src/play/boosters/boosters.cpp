@@ -46,8 +46,9 @@ Boosters::Booster Boosters::add_booster(const BoosterKind& kind, Vec2 corner) {
 }
 
 void Boosters::click_booster(const Booster& booster, Phase phase) {
+    if (!targeting_.empty()) return;
+    booster.button.raise();
     if (phase == Phase::hover) {
-        booster.button.raise();
         fade(booster.bubble, 1);
     } else if (phase == Phase::left) {
         fade(booster.bubble, 0);
@@ -87,7 +88,6 @@ void Boosters::follow_booster(const Booster& armed) {
     targeting_ = {veil, selector, instruction};
 
     // The buttons lie above the veil, so the idle ones are darkened to match it.
-    buttons_.touchable = false;
     for (const Booster& other : booster_array_) {
         if (&other.kind != &armed.kind)
             other.button.tint = mix(engine::kWhite, engine::kBlack, kVeilAlpha);
@@ -97,7 +97,6 @@ void Boosters::follow_booster(const Booster& armed) {
 void Boosters::cleanup_booster() {
     for (const Handle<Node>& part : targeting_) part->remove();
     targeting_.clear();
-    buttons_.touchable = true;
     for (const Booster& booster : booster_array_) {
         booster.button.tint = engine::kWhite;
         fade(booster.bubble, 0);

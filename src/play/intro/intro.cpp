@@ -72,7 +72,7 @@ void Intro::show_beginning_stats() {
     add_veil(*this, 0.5f);
     show_goals_prompt(*this, assets_, board_, [this] {
         if (board_.state().grid.iced_cells() == 0) return ready_the_board();
-        show_ice_prompt(*this, assets_, board_, [this] { ready_the_board(); });
+        show_stats_ice(*this, assets_, board_, [this] { ready_the_board(); });
     });
 }
 

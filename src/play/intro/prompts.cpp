@@ -49,7 +49,7 @@ void show_goals_prompt(Node& layer, const Assets& assets, const Board& board, Ac
     }
 }
 
-void show_ice_prompt(Node& layer, const Assets& assets, const Board& board, Action then) {
+void show_stats_ice(Node& layer, const Assets& assets, const Board& board, Action then) {
     Image& prompt = open(layer, assets, board, kIcePrompt, std::move(then));
     for (int layers = 1; layers <= std::ssize(kIceCounts); ++layers) {
         if (const int cells = board.state().grid.iced_cells(layers); cells > 0)

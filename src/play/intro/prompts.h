@@ -10,6 +10,6 @@ class Board;
 struct Assets;
 
 void show_goals_prompt(Node& layer, const Assets& assets, const Board& board, Action then);
-void show_ice_prompt(Node& layer, const Assets& assets, const Board& board, Action then);
+void show_stats_ice(Node& layer, const Assets& assets, const Board& board, Action then);
 
 }  // namespace zibbo
