@@ -7,6 +7,7 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 #include <sys/signalfd.h>
+#include <sys/stat.h>
 
 #include "server/api.h"
 #include "server/http_server.h"
@@ -39,6 +40,8 @@ Api open_api(const Settings& settings) {
 
 void serve(const Settings& settings) {
     std::signal(SIGPIPE, SIG_IGN);
+    // The database holds the player ids, each of which is the only key to its account.
+    umask(S_IRWXG | S_IRWXO);
     const Descriptor stop = stop_signals();
     Listener listener = listen_on(settings.listen);
     Api api = open_api(settings);

@@ -30,7 +30,8 @@ public:
     /// Commits all that `work` changes, or nothing if it or the commit throws.
     template <typename Work>
     void transaction(Work&& work) {
-        execute("BEGIN");
+        // SQLite waits for another writer only while it has not yet read.
+        execute("BEGIN IMMEDIATE");
         try {
             work();
             execute("COMMIT");

@@ -82,8 +82,15 @@ void Switches::game_screen() {
     game_.assets.map.free();
     load_behind_overlay(game_.assets.game, [this] {
         game_.mother_sprite.add<InstructionCard>(game_.assets.core, game_.player.level,
-                                                 [this] { open(Screen::play); });
+                                                 [this] { initiate_game(); });
     });
+}
+
+void Switches::initiate_game() {
+    if (game_.player.level <= kLastLevel) return open(Screen::play);
+    // A social merge has brought a finished game since the map was left.
+    game_.assets.game.free();
+    map_screen();
 }
 
 void Switches::level_up_screen() {

@@ -37,6 +37,7 @@ public:
 private:
     void create_core_display();
     void home_screen();
+    void initiate_game();
     void load_behind_overlay(auto& group, Action then);
     void open(Screen screen);
 

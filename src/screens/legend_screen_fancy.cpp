@@ -64,7 +64,7 @@ LegendScreenFancy::LegendScreenFancy(Stage& stage, Game& game, const Story& stor
 
 void LegendScreenFancy::add_legend(const Story& story) {
     Image& panel = add_image(*this, game_.assets.legend.box_behind_legend, {224, -500});
-    add_text(panel, game_.assets.core, Rect::at({100, 50}, {1400, 300}), story.legend);
+    add_text(panel, game_.assets.core, Rect::at({100, 50}, {1400, 300}), story.legend_text);
     panel.timeline().to({.y = 150}, 1s, ease::back_out);
 }
 
@@ -95,11 +95,15 @@ void LegendScreenFancy::add_villains() {
 void LegendScreenFancy::click_ok(Node& question) {
     game_.sounds.play_sound(Sound::click);
     question_steps_.to(question, {.y = -question.size().y}, 0.5s, ease::back_in).call([this] {
-        remove();
-        game_.switches.map_screen();
+        remove_legend_screen();
     });
     ka_->timeline().to({.x = kStageSize.x + ka_->size().x, .alpha = 0}, 1s, ease::back_in);
     timeline().to({.alpha = 0}, 1s);
+}
+
+void LegendScreenFancy::remove_legend_screen() {
+    remove();
+    game_.switches.map_screen();
 }
 
 }  // namespace zibbo

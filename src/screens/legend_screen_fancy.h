@@ -18,6 +18,7 @@ private:
     void add_question(const Story& story);
     void add_villains();
     void click_ok(Node& question);
+    void remove_legend_screen();
 
     Game& game_;
     Timeline question_steps_ = timeline();

@@ -20,10 +20,10 @@ LevelUpScreen::LevelUpScreen(Stage& stage, Game& game, const Story& story)
     ka_ = &add_ka_in_the_wings(*this, game.assets.core.ka_happy);
 
     const int passed = game.player.level - 1;
-    if (const auto line = story.after_level.find(passed); line != story.after_level.end()) {
+    if (const auto line = story.ka_text.find(passed); line != story.ka_text.end()) {
         level_up_talk_bubble(line->second);
     } else {
-        level_up_normal(stage.random().pick(story.praise));
+        level_up_normal(stage.random().pick(story.ka_random_text));
     }
 }
 

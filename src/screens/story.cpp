@@ -8,11 +8,11 @@ namespace zibbo {
 
 Story::Story(const engine::Archive& archive) {
     const auto file = nlohmann::json::parse(archive.read("story/story.json"));
-    file.at("legend").get_to(legend);
+    file.at("legend_text").get_to(legend_text);
     file.at("question").get_to(question);
-    file.at("praise").get_to(praise);
-    for (const auto& line : file.at("after_level").items())
-        line.value().get_to(after_level[std::stoi(line.key())]);
+    file.at("ka_random_text").get_to(ka_random_text);
+    for (const auto& line : file.at("ka_text").items())
+        line.value().get_to(ka_text[std::stoi(line.key())]);
 }
 
 }  // namespace zibbo

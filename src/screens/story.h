@@ -14,11 +14,12 @@ namespace zibbo {
 struct Story {
     explicit Story(const engine::Archive& archive);
 
-    std::string legend;
+    std::string legend_text;
     std::string question;
-    /// What Ka says once a level is passed. For the other levels there is praise.
-    std::map<int, std::string> after_level;
-    std::vector<std::string> praise;
+    /// What Ka says once a level is passed.
+    std::map<int, std::string> ka_text;
+    /// Praise, for the levels that have no such line.
+    std::vector<std::string> ka_random_text;
 };
 
 }  // namespace zibbo

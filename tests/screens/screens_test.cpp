@@ -81,7 +81,7 @@ TEST(LegendScreen, LeadsToTheMapEvenWhenPressedWhileItsButtonGrows) {
     visit.game.assets.legend.load_now();
     visit.game.mother_sprite.add<LegendScreenFancy>(visit.game, visit.story);
     visit.double_tap("btn_ok");
-    EXPECT_TRUE(visit.player.reads(visit.story.legend));
+    EXPECT_TRUE(visit.player.reads(visit.story.legend_text));
     visit.expect_to_leave_for(Screen::map);
     EXPECT_FALSE(visit.game.assets.legend.loaded());
 }
@@ -91,7 +91,7 @@ TEST(LevelUpScreen, KaSpeaksTheLineOfTheLevelJustPassed) {
     visit.shell.video_ready = true;
     visit.game.mother_sprite.add<LevelUpScreen>(visit.game, visit.story);
     visit.double_tap("arrow_green");
-    EXPECT_TRUE(visit.player.reads(visit.story.after_level.at(15)));
+    EXPECT_TRUE(visit.player.reads(visit.story.ka_text.at(15)));
     visit.expect_to_leave_for(Screen::map);
     EXPECT_EQ(visit.shell.video_offers, 0);
 }
@@ -103,7 +103,7 @@ TEST(LevelUpScreen, PraiseOffersAReadyVideoOnceAndThenLeaves) {
         visit.game.mother_sprite.add<LevelUpScreen>(visit.game, visit.story);
         visit.player.wait(3s);
         EXPECT_THAT(visit.player.texts(),
-                    testing::Contains(testing::AnyOfArray(visit.story.praise)));
+                    testing::Contains(testing::AnyOfArray(visit.story.ka_random_text)));
         visit.double_tap("btn_ok");
         EXPECT_EQ(visit.shell.video_offers, ready ? 1 : 0);
         visit.expect_to_leave_for(Screen::map);

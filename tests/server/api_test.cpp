@@ -1,5 +1,7 @@
 #include "server/api.h"
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "process/scratch_folder.h"
@@ -162,6 +164,15 @@ TEST_F(ApiTest, ABadRequestDoesNotSpoilItsBatch) {
     EXPECT_EQ(first.answer.encode(), kSuccess);
     EXPECT_EQ(bad.answer.encode(), kError);
     EXPECT_EQ(last.answer.text("systemResult1"), "5");
+}
+
+TEST_F(ApiTest, ABatchThatReadsBeforeItWritesSitsOutAnOperatorsWrite) {
+    reader_.execute("BEGIN; DELETE FROM attempts");
+    const std::jthread operator_at_work([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        reader_.execute("ROLLBACK");
+    });
+    EXPECT_EQ(post(Endpoint::create_standard_user, {kWho, kProgress, "honey_lives=10"}), kSuccess);
 }
 
 TEST_F(ApiTest, NothingIsAcknowledgedWhenTheDatabaseFails) {

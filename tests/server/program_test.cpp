@@ -110,6 +110,15 @@ TEST_F(ServerProgram, KeepsIdsAndNamesOutOfItsLog) {
     EXPECT_THAT(server.output(), Not(HasSubstr("secret")));
 }
 
+TEST_F(ServerProgram, KeepsItsDatabaseFromOtherUsers) {
+    using std::filesystem::perms;
+    const ServerProcess server(database_);
+    for (const std::string& file : {database_, database_ + "-wal"}) {
+        EXPECT_EQ(std::filesystem::status(file).permissions(),
+                  perms::owner_read | perms::owner_write);
+    }
+}
+
 /// Players climb a level with each store until the signal takes the server from under them.
 void ServerProgram::expect_acknowledged_stores_to_survive(int signal, int expected_status) {
     std::array<std::atomic<int>, 8> acknowledged = {};

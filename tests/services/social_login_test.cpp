@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "full_game/full_game.h"
 #include "services/online_game.h"
 
 namespace zibbo::test {
@@ -161,6 +162,36 @@ TEST(SocialLogin, RepeatedPressesAndEventsGiveOnePromptAndOneMerge) {
     at.online.login.report(Event::logged_in);
     EXPECT_EQ(at.online.login.permissions.size(), 1);
     EXPECT_EQ(at.online.sent(Endpoint::retrieve_fb_user).size(), 1);
+}
+
+TEST(SocialLogin, MergingAFinishedGameOnTheWayToALevelLeadsBackToTheMap) {
+    FakeDevice device;
+    save_progress(device, {.level = 12});
+    device.http.server = [](const FakeHttp::Request& request) {
+        const bool social = request.url.ends_with("retrieve_fb_user.php");
+        return social ? existing({.level = kLastLevel + 1}).encode() : "result_message=Success";
+    };
+    FullGame run(device, {.services = {.server = "https://zibbo.test"}, .social_id = "ka42"});
+    run.wait_for(Screen::home);
+    run.player.tap("sign_home");
+    run.wait_for(Screen::legend);
+    run.player.tap("btn_ok");
+    run.wait_for(Screen::map);
+
+    const auto slow_server = std::exchange(device.http.server, nullptr);
+    run.game.top_bar.show();
+    run.player.tap("btn_facebook");
+    run.player.tap("button_facebook");
+    run.player.wait(1s);
+    run.player.tap("button_play1");
+    run.player.wait(3s);
+    ASSERT_TRUE(run.player.sees("instructions_"));
+    device.http.server = slow_server;
+    run.player.wait(5s);
+
+    EXPECT_EQ(saved_progress(device).level, kLastLevel + 1);
+    EXPECT_TRUE(run.player.sees("level_hole_star"));
+    EXPECT_FALSE(run.game.assets.game.loaded());
 }
 
 TEST(SocialLogin, NoPromptOpensWithoutTheServiceOrWhenLoggedIn) {

@@ -8,7 +8,7 @@ namespace zibbo {
 
 void StartAdMob::initialize_admob(std::string_view ad_unit) {
     service_.initialize(ad_unit);
-    service_.load();
+    preload_rewarded_ad();
 }
 
 bool StartAdMob::check_for_rewarded_video() const {
@@ -21,7 +21,7 @@ void StartAdMob::show_rewarded_video() {
     paid_ = false;
     service_.show({
         .rewarded = showing_.guard([this](int amount) { pay(amount); }),
-        .closed = showing_.guard([this] { service_.load(); }),
+        .closed = showing_.guard([this] { preload_rewarded_ad(); }),
     });
 }
 

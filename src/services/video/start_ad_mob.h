@@ -21,6 +21,7 @@ public:
     void show_rewarded_video();
 
 private:
+    void preload_rewarded_ad() { service_.load(); }
     void pay(int amount);
 
     Game& game_;
