@@ -21,13 +21,8 @@ GoalTest::GoalTest(Stage& stage, Game& game, Board& board, Action pass_level, Ac
       pass_level_(std::move(pass_level)),
       lose_level_(std::move(lose_level)) {
     on_frame([this] {
-        if (!board_.is_at_rest()) return;
-        // A booster or a shot that was under way may break the last ice under the offer.
-        if (blocker_ && board_.state().goals_met()) {
-            close_offer({});
-            set_watching(true);
-        }
-        if (watching_) check_threshold();
+        if (blocker_) reconsider_offer();
+        if (watching_ && board_.is_at_rest()) check_threshold();
     });
 }
 
@@ -70,6 +65,14 @@ void GoalTest::buy_moves(OfferPrompt::Offer offer) {
     bought_moves_ = offer.amount;
     board_.add_moves(offer.amount);
     close_offer([this] { set_watching(true); });
+}
+
+// A booster or a shot that was under way when the moves ran out may land under the offer.
+void GoalTest::reconsider_offer() {
+    const rules::State& state = board_.state();
+    if (!state.goals_met() && state.activated_array.empty()) return;
+    close_offer({});
+    set_watching(true);
 }
 
 void GoalTest::close_offer(Action then) {

@@ -8,8 +8,9 @@ class Board;
 class Game;
 
 /// Looks at the board on every frame in which it is at rest: passes the level, offers moves for
-/// coins when they have run out, and reminds the player of the boosters shortly before. It gives
-/// one verdict at most, and the board stands still from then on.
+/// coins when they have run out, and reminds the player of the boosters shortly before. No offer
+/// stands while the goals are met or a special is queued. It gives one verdict at most, and the
+/// board stands still from then on.
 class GoalTest : public Node {
 public:
     GoalTest(Stage& stage, Game& game, Board& board, Action pass_level, Action lose_level);
@@ -24,6 +25,7 @@ private:
     void check_threshold();
     void show_buy_moves();
     void buy_moves(OfferPrompt::Offer offer);
+    void reconsider_offer();
     void close_offer(Action then);
 
     Game& game_;

@@ -120,8 +120,8 @@ TEST_F(OutcomeTest, AnOfferThatWasTakenNeitherChargesAgainNorLosesTheLevel) {
 }
 
 TEST_F(OutcomeTest, TheLastBoughtMoveIsPlayedOutThroughEveryQueuedSpecial) {
-    // The run sets off a chain of three blasters, and only the last reaches the ice.
-    BoardSetup setup = setup_from("p y g b- / y g b p / g_ b p r / o r| o o|");
+    // A run of blasters only queues them, so no refill keeps the board busy before they fire.
+    BoardSetup setup = setup_from("p y g b / y g b p_ / g b p r / o| r o| o|");
     setup.state.threshold = 0;
     setup.state.num_moves = -4;
     open({.coins = 50}, setup);
@@ -145,24 +145,28 @@ TEST_F(OutcomeTest, AFingerThatStayedOnTheBoardMakesNoMoveUnderTheOffer) {
     EXPECT_EQ(level->state().moves_left(), 0);
 }
 
-TEST_F(OutcomeTest, TheOfferIsWithdrawnWhenABoosterInFlightMeetsTheLastGoal) {
-    BoardSetup setup = easy_win("o b o o # r_" + kSpareMove);
-    setup.state.num_moves = 1;
-    setup.state.random.script({1, 2, 4});
-    begin({.coins = 200}, setup);
-    level->swap({{0, 0}, {1, 0}});
-    player.wait(1s);
-    tap_at("bonus_bomb");
-    level->tap({5, 0});
-    wait_for("prompt_buy_moves");
-    player.wait_until([this] { return grid().iced_cells() == 0; });
-    tap_at("btn_ok");
-    tap_at("x");
+TEST_F(OutcomeTest, TheOfferIsWithdrawnForABombThatBreaksTheLastIceOrQueuesASpecial) {
+    for (const std::string target : {"r_", "r|_", "r|"}) {
+        SCOPED_TRACE(target);
+        BoardSetup setup = easy_win("o b o o # " + target + kSpareMove);
+        if (target == "r|") setup.state.goals = {{rules::PieceType::red, 1}};
+        setup.state.num_moves = 1;
+        setup.state.random.script({1, 2, 4});
+        begin({.coins = 200}, setup);
+        level->swap({{0, 0}, {1, 0}});
+        player.wait(1s);
+        tap_at("bonus_bomb");
+        level->tap({5, 0});
+        wait_for("prompt_buy_moves");
+        player.wait_until([this] { return heard("bomb") > 0; });
+        tap_at("btn_ok");
+        tap_at("x");
 
-    EXPECT_EQ(saved(), (Progress{.level = 2, .coins = 150}));
-    wait_for("prompt_stats_end");
-    player.tap("btn_ok");
-    EXPECT_THAT(shell.opened, ElementsAre(Screen::level_up));
+        wait_for("prompt_stats_end");
+        EXPECT_EQ(saved(), (Progress{.level = 2, .coins = 150}));
+        player.tap("btn_ok");
+        EXPECT_THAT(shell.opened, ElementsAre(Screen::level_up));
+    }
 }
 
 TEST_F(OutcomeTest, TheReminderComesOnceWithSixMovesLeft) {
