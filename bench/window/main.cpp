@@ -123,7 +123,7 @@ public:
             frames_before = renderer_.frames_drawn();
             cpu_before = std::clock();
         });
-        platform::run_frame_loop(*launch_, window_, renderer_);
+        platform::run_frame_loop(*launch_, window_, renderer_, runtime);
 
         const Seconds cpu{static_cast<double>(std::clock() - cpu_before) / CLOCKS_PER_SEC};
         const auto frames = static_cast<double>(renderer_.frames_drawn() - frames_before);

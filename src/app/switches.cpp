@@ -50,8 +50,10 @@ void Switches::open(Screen screen) {
     current_ = screen;
     // The play screen has a backdrop of its own; the result screens bring the main one back.
     game_.background_main.visible = screen != Screen::play;
+    // It has no veil, so the player can walk away from it; it would show through later screens.
+    if (game_.facebook_sprite) game_.facebook_sprite->remove();
     screens_.open(screen);
-    if (screen != Screen::home) game_.top_bar.raise();
+    if (screen != Screen::home) game_.top_bar.come_to_top();
 }
 
 void Switches::legend_screen() {

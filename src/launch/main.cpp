@@ -28,7 +28,7 @@ void play(const zibbo::Settings& settings) {
 
     const engine::Archive archive(zibbo::embedded_archive());
     zibbo::Startup startup(settings, {renderer, audio, http, storage, runtime}, archive);
-    platform::run_frame_loop(startup, window, renderer);
+    platform::run_frame_loop(startup, window, renderer, runtime);
     startup.finish();
 }
 

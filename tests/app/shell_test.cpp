@@ -110,8 +110,10 @@ TEST(Switches, HoldOnlyThePicturesOfTheScreenThatShows) {
 }
 
 TEST(Switches, ShowTheLevelsCardForSixSecondsBeforePlay) {
-    const std::pair<int, const char*> cases[] = {
-        {1, "instructions_atomic"}, {16, "instructions_fire"}, {20, "instructions_choco_cookie"}, {21, "instructions_"}};
+    const std::pair<int, const char*> cases[] = {{1, "instructions_atomic"},
+                                                 {16, "instructions_fire"},
+                                                 {20, "instructions_choco_cookie"},
+                                                 {21, "instructions_"}};
     for (const auto& [level, card] : cases) {
         FakeDevice device;
         save_progress(device, {.level = level});
@@ -127,6 +129,22 @@ TEST(Switches, ShowTheLevelsCardForSixSecondsBeforePlay) {
         shell.player.wait(0.1s);
         EXPECT_THAT(shell.opened, ElementsAre(Screen::home, Screen::play));
     }
+}
+
+TEST(Switches, BuryNoPromptUnderTheNextScreen) {
+    FakeDevice device;
+    Shell shell(device);
+    Game& game = shell.game;
+    lower_top_bar(shell.player);
+    game.facebook_sprite = game.mother_sprite.add();
+    shell.player.tap("btn_close");
+    shell.player.wait(1s);
+
+    game.mother_sprite.add<Rectangle>(kStageSize, engine::kWhite);
+    game.switches.lose_screen();
+    EXPECT_FALSE(game.facebook_sprite);
+    EXPECT_FALSE(shell.player.touchable(kGear));
+    EXPECT_TRUE(shell.player.touchable("btn_ok"));
 }
 
 TEST(Switches, ALoadThatFailsEndsTheGameAndNamesTheAsset) {

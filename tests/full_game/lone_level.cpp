@@ -22,7 +22,7 @@ GameScreen8Blasters& LoneLevel::open(Shell& shell, const BoardSetup& setup) {
     Game& game = shell.game;
     if (!game.assets.game.loaded()) game.assets.game.load_now();
     auto& opened = game.mother_sprite.add<GameScreen8Blasters>(game, setup);
-    game.top_bar.raise();
+    game.top_bar.come_to_top();
     return opened;
 }
 

@@ -5,18 +5,8 @@
 
 #include "engine/display/image.h"
 #include "engine/display/stage.h"
-#include "platform/sdl/sdl_renderer.h"
-#include "platform/sdl/window.h"
+#include "platform/offscreen.h"
 #include "support/fake_device.h"
-
-namespace {
-bool gpu_driver_loaded = false;
-}
-
-// GPU drivers keep a few blocks to the end, and are unloaded before a suppression could name them.
-extern "C" int __lsan_is_turned_off() {
-    return gpu_driver_loaded;
-}
 
 namespace platform {
 namespace {
@@ -38,12 +28,7 @@ std::string half_clear_picture() {
 }
 
 /// A stage of 400 x 100 stretched over a window of 200 x 200, on the real renderer.
-struct RealRenderer : testing::Test {
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        gpu_driver_loaded = true;
-    }
-
+struct RealRenderer : Offscreen {
     RealRenderer() { stage.root().add<engine::Rectangle>(stage.size(), rgb(0x6496C8)); }
 
     engine::Node& add_picture(Vec2 position) {
@@ -67,8 +52,6 @@ struct RealRenderer : testing::Test {
     }
 
     const std::string encoded = half_clear_picture();
-    Window window{"test", Vec2{200, 200}};
-    SdlRenderer renderer{window};
     engine::AtlasId atlas = renderer.begin_atlas(encoded);
     zibbo::test::RecordingRenderer recorder;
     engine::Stage stage{{400, 100}, 1};

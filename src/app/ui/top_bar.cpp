@@ -115,6 +115,7 @@ void TopBar::add_buttons() {
 void TopBar::ask_before_closing() {
     const CoreSlots& core = game_->assets.core;
     Node& dialog = game_->mother_sprite.add();
+    close_dialog_ = dialog;
     add_veil(dialog, 0.75f);
 
     Image& box = add_centred(dialog, core.prompt_box_plain, kStageCentre);
@@ -144,6 +145,11 @@ void TopBar::hide() {
     if (!std::exchange(gear_down_, false)) return;
     bar_->stop_tweens();
     bar_->timeline().to({.y = kHiddenPosition.y}, 0.5s, ease::back_in);
+}
+
+void TopBar::come_to_top() {
+    raise();
+    if (close_dialog_) close_dialog_->raise();
 }
 
 void TopBar::hide_social_button() {

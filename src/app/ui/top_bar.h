@@ -20,6 +20,8 @@ public:
     void show();
     void hide();
     void hide_social_button();
+    /// Rises over a new screen, and takes an open close dialog along.
+    void come_to_top();
 
 private:
     enum class Face;
@@ -37,6 +39,7 @@ private:
     Text* heart_text_ = nullptr;
     Text* level_text_ = nullptr;
     Button* circle_btn_facebook_ = nullptr;
+    Handle<Node> close_dialog_;
     bool gear_down_ = false;
 };
 

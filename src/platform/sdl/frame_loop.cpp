@@ -1,10 +1,12 @@
 #include "platform/sdl/frame_loop.h"
 
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 
 #include "engine/display/stage.h"
+#include "engine/ports/runtime.h"
 #include "engine/program.h"
 #include "engine/time/frame_pacer.h"
 #include "platform/sdl/pointer_stream.h"
@@ -20,16 +22,23 @@ using RealClock = std::chrono::steady_clock;
 constexpr auto kStillBeforeDozing = 1500ms;
 constexpr auto kDoze = 200ms;
 static_assert(kDoze < engine::kStep * engine::FramePacer::kMostStepsPerFrame);
+constexpr auto kLongestStall = 10s;
 
 class FrameLoop {
 public:
-    FrameLoop(engine::Program& program, Window& window, SdlRenderer& renderer)
-        : program_(program), window_(window), renderer_(renderer), pointer_(stage().size()) {}
+    FrameLoop(engine::Program& program, Window& window, SdlRenderer& renderer,
+              engine::Runtime& runtime)
+        : program_(program),
+          window_(window),
+          renderer_(renderer),
+          runtime_(runtime),
+          pointer_(stage().size()) {}
 
     void run() {
         do {
             if (stage().render(renderer_)) last_change_ = last_step_;
             rest();
+            notice_suspension();
         } while (catch_up_and_take_events());
     }
 
@@ -44,6 +53,14 @@ private:
         } else if (SDL_WaitEventTimeout(nullptr, kDoze / 1ms) != 0) {
             last_change_ = RealClock::now();
         }
+    }
+
+    /// A machine that is suspended sends no event, and only its wall clock runs on meanwhile.
+    void notice_suspension() {
+        const engine::WallTime now = runtime_.now();
+        if (now - std::exchange(last_awake_, now) < kLongestStall) return;
+        set_active(false);
+        set_active(true);
     }
 
     /// False when it is time to quit.
@@ -90,6 +107,7 @@ private:
         active_ = active;
         if (active) {
             last_step_ = RealClock::now();
+            last_awake_ = runtime_.now();
             stage().invalidate();
             program_.handle_activate();
         } else {
@@ -101,17 +119,20 @@ private:
     engine::Program& program_;
     Window& window_;
     SdlRenderer& renderer_;
+    engine::Runtime& runtime_;
     PointerStream pointer_;
     engine::FramePacer pacer_;
     RealClock::time_point last_step_ = RealClock::now();
     RealClock::time_point last_change_ = last_step_;
+    engine::WallTime last_awake_ = runtime_.now();
     bool active_ = true;
 };
 
 }  // namespace
 
-void run_frame_loop(engine::Program& program, Window& window, SdlRenderer& renderer) {
-    FrameLoop(program, window, renderer).run();
+void run_frame_loop(engine::Program& program, Window& window, SdlRenderer& renderer,
+                    engine::Runtime& runtime) {
+    FrameLoop(program, window, renderer, runtime).run();
 }
 
 }  // namespace platform
