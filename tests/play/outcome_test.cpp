@@ -146,10 +146,10 @@ TEST_F(OutcomeTest, AFingerThatStayedOnTheBoardMakesNoMoveUnderTheOffer) {
 }
 
 TEST_F(OutcomeTest, TheOfferIsWithdrawnForABombThatBreaksTheLastIceOrQueuesASpecial) {
-    for (const std::string target : {"r_", "r|_", "r|"}) {
-        SCOPED_TRACE(target);
-        BoardSetup setup = easy_win("o b o o # " + target + kSpareMove);
-        if (target == "r|") setup.state.goals = {{rules::PieceType::red, 1}};
+    for (const std::string row : {"o b o o # r_", "o b o o # r|_", "o b o o # r|"}) {
+        SCOPED_TRACE(row);
+        BoardSetup setup = easy_win(row + kSpareMove);
+        if (!row.ends_with('_')) setup.state.goals = {{rules::PieceType::red, 1}};
         setup.state.num_moves = 1;
         setup.state.random.script({1, 2, 4});
         begin({.coins = 200}, setup);
