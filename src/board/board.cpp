@@ -17,7 +17,7 @@ Board::Board(Stage& stage, Game& game, const BoardSetup& setup, BoardListener& l
       cues_(game.sounds, stage.random()),
       picture_(add<BoardPicture>(game.assets, state_.grid, setup.spacing)),
       hints_(add<Hints>(game.assets.game, state_.grid, picture_)),
-      canvas_{add(), game.assets, game.sounds},
+      canvas_{picture_.game_sprite(), game.assets, game.sounds},
       presenter_(canvas_, {add(), game.assets, game.sounds}, picture_, hints_, cues_, listener),
       driver_(*this, state_, picture_, presenter_),
       chocolate_(add<ChocolateTiles>(game, *this,
@@ -27,7 +27,6 @@ Board::Board(Stage& stage, Game& game, const BoardSetup& setup, BoardListener& l
                                      })),
       input_(add<BoardInput>(game.assets.game, state_.grid, picture_, chocolate_,
                              [this](rules::Swap swap) { return try_swap(swap); })) {
-    canvas_.layer.touchable = false;
     hints_.point_at(setup.starting_hint);
 }
 

@@ -28,7 +28,7 @@ public:
     const BoardGeometry& geometry() const { return picture_.geometry(); }
     /// The piece's picture, which may be on its way to its cell; null once the piece has gone.
     Node* sprite_of(rules::PieceId id) const { return picture_.sprite_of(id); }
-    /// For effects just above the pieces.
+    /// For effects among the pieces: over those that are there, under the next refill.
     const Canvas& canvas() const { return canvas_; }
     const Cues& cues() const { return cues_; }
     /// For every draw that changes how the game goes, so that one seed gives one game.

@@ -32,17 +32,17 @@ BoardInput::BoardInput(Stage& stage, const GameSlots& slots, const rules::Grid& 
     const float side = picture.geometry().spacing();
     selector_sprite_.anchor({0.5, 1}).set({.width = side, .height = side});
     selector_sprite_.visible = false;
-    picture.on_piece_touch([this](PieceId id, const Touch& touch) { slide_piece(id, touch); });
+    picture.on_piece_touch([this](PieceId id, const Touch& touch) { slide_piece_new(id, touch); });
 }
 
-void BoardInput::slide_piece(PieceId id, const Touch& touch) {
+void BoardInput::slide_piece_new(PieceId id, const Touch& touch) {
     const Cell cell = grid_.find(id).value();
     if (using_booster_) {
         if (touch.phase == Phase::ended) std::exchange(using_booster_, nullptr)({id, cell});
     } else if (touch.phase == Phase::began) {
         press(cell, touch.position);
     } else if (touch.phase == Phase::moved) {
-        drag(cell, touch.position);
+        run_slide_swap(cell, touch.position);
     } else if (touch.phase == Phase::hover && grid_[cell].is_chocolate()) {
         chocolate_.hover_choco_tiles(cell);
     }
@@ -67,7 +67,7 @@ void BoardInput::press(Cell cell, Vec2 at) {
     }
 }
 
-void BoardInput::drag(Cell cell, Vec2 to) {
+void BoardInput::run_slide_swap(Cell cell, Vec2 to) {
     const std::optional<Cell> direction = swipe_direction(to - start_point_);
     if (!direction) return;
     first_piece_ = PieceId::none;

@@ -23,9 +23,9 @@ public:
     void await_target(TargetHandler handler) { using_booster_ = std::move(handler); }
 
 private:
-    void slide_piece(rules::PieceId id, const Touch& touch);
+    void slide_piece_new(rules::PieceId id, const Touch& touch);
     void press(Cell cell, Vec2 at);
-    void drag(Cell cell, Vec2 to);
+    void run_slide_swap(Cell cell, Vec2 to);
 
     const rules::Grid& grid_;
     const BoardPicture& picture_;

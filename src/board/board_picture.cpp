@@ -23,10 +23,10 @@ BoardPicture::BoardPicture(Stage& stage, const Assets& assets, const rules::Grid
                            float spacing)
     : Node(stage), assets_(assets), grid_(grid), geometry_(grid.cols(), grid.rows(), spacing) {
     ice_sprite_.touchable = false;
+    for (const Cell cell : grid.cells()) add_sprite(grid[cell], cell);
     for (const Cell cell : grid.cells()) {
-        add_sprite(grid[cell], cell);
         show_ice(cell, grid.ice(cell));
-        show_ropes(cell, grid[cell].rope_type);
+        if (grid[cell].is_tied()) add_rope(cell);
     }
 }
 
@@ -55,11 +55,12 @@ void BoardPicture::show_ice(Cell cell, int layers) {
 }
 
 void BoardPicture::show_ropes(Cell cell, int layers) {
-    Handle<Rope>& rope = cover_of(cell).rope;
-    if (rope) rope->remove();
-    if (layers == 0) return;
-    rope = ropes_.add<Rope>(assets_.game, layers);
-    cover_cell(*rope, cell);
+    Rope& rope = *cover_of(cell).rope;
+    if (layers == 0) {
+        rope.remove();
+    } else {
+        rope.set_frame(layers);
+    }
 }
 
 bool BoardPicture::move_pieces() {
@@ -71,11 +72,17 @@ bool BoardPicture::move_pieces() {
 }
 
 PieceSprite& BoardPicture::add_sprite(const rules::Piece& piece, Cell cell) {
-    auto& sprite = pieces_.add<PieceSprite>(assets_, geometry_.spacing(), piece);
+    auto& sprite = game_sprite_.add<PieceSprite>(assets_, geometry_.spacing(), piece);
     sprite.position = geometry_.position_of(cell);
     sprite.on_touch([this, id = piece.id](const Touch& touch) { piece_touched_(id, touch); });
     sprites_.emplace(piece.id, &sprite);
     return sprite;
+}
+
+void BoardPicture::add_rope(Cell cell) {
+    Rope& rope = game_sprite_.add<Rope>(assets_.game, grid_[cell].rope_type);
+    cover_cell(rope, cell);
+    cover_of(cell).rope = rope;
 }
 
 bool BoardPicture::move_piece(Cell cell) {
@@ -96,7 +103,7 @@ bool BoardPicture::move_piece(Cell cell) {
 }
 
 void BoardPicture::start_fall(PieceSprite& sprite, Cell cell) {
-    const bool swiped = std::ranges::count(swipers_, grid_[cell].id) > 0;
+    const bool swiped = std::ranges::count(current_swipers_, grid_[cell].id) > 0;
     const Seconds time = swiped ? kSwipeFall : kTopRowFall + cell.row * kRowStagger;
     const Seconds delay = swiped ? kSwipeDelay : (grid_.rows() - cell.row) * kRowStagger;
     please_wait2_ = true;

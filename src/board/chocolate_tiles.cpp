@@ -24,6 +24,7 @@ ChocolateTiles::ChocolateTiles(Stage& stage, Game& game, Board& board, SpentHand
       game_(game),
       board_(board),
       spent_(std::move(spent)),
+      canvas_{*this, game.assets, game.sounds},
       choco_prompt_(add_image(*this, game.assets.game.booster_prompt_blank).anchor({0.5, 1})),
       choco_prompt_text_(add_text(choco_prompt_, game.assets.core, kPriceBox)) {
     touchable = false;
@@ -84,7 +85,7 @@ void ChocolateTiles::run_choco_tiles(Cell tile, const rules::Targets& pool) {
     }
     run.wait(kAfterglow)
         .call([this, start, id = piece.id] {
-            pb::new_choco_splode(board_.canvas(), start);
+            pb::new_choco_splode(canvas_, start);
             spent_(id);
         })
         .then_remove();
@@ -94,7 +95,7 @@ void ChocolateTiles::change_choco(rules::PieceId target, rules::Special gift) {
     hide_price();
     const Node* sprite = board_.sprite_of(target);
     if (!sprite) return;
-    pb::new_choco_splode(board_.canvas(), board_.geometry().centre_above(sprite->position));
+    pb::new_choco_splode(canvas_, board_.geometry().centre_above(sprite->position));
     board_.convert(target, gift);
 }
 

@@ -5,6 +5,7 @@
 
 #include "board/geometry.h"
 #include "board/rules/grid.h"
+#include "effects/canvas.h"
 
 namespace zibbo {
 
@@ -35,6 +36,7 @@ private:
     Game& game_;
     Board& board_;
     SpentHandler spent_;
+    Canvas canvas_;
     Node& choco_prompt_;
     Text& choco_prompt_text_;
     std::vector<rules::PieceId> bought_;

@@ -4,7 +4,6 @@
 
 #include "board/rules/cascade.h"
 #include "board/rules/run_pass.h"
-#include "board/rules/runs.h"
 #include "board/rules/sweeps.h"
 
 namespace zibbo {
@@ -37,9 +36,8 @@ void StepDriver::move_pieces() {
 
     if (const auto pause = rules::next_step(state_, listener_)) {
         wait_out(*pause);
-    } else if (state_.is_settled() && std::exchange(moves_in_doubt_, false) &&
-               rules::look_for_matches(state_.grid).empty()) {
-        rules::ensure_possible_move(state_, listener_);
+    } else if (state_.is_settled() && std::exchange(moves_in_doubt_, false)) {
+        rules::ensure_a_swap(state_, listener_);
     }
 }
 

@@ -72,9 +72,10 @@ void new_choco_splode(const Canvas& canvas, Vec2 centre) {
     constexpr int kRainbow[] = {6, 1, 2, 3, 4, 5};
     Node& effect = canvas.begin(centre);
     std::vector<Node*> rings;
-    for (const int type : kRainbow)
-        rings.push_back(
-            &add_glow(effect, explode_picture(canvas.assets.game, type)).set({.scale = 0}));
+    for (const int type : kRainbow) {
+        Image& ring = add_glow(effect, explode_picture(canvas.assets.game, type));
+        rings.push_back(&ring.set({.scale = 0}));
+    }
     effect.timeline()
         .stagger(rings, 0.15s, {.scale = 5, .alpha = 0}, 0.75s, ease::sine_out)
         .then_remove();

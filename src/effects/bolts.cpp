@@ -19,6 +19,7 @@ struct Style {
     Texture end_ring;
     float end_ring_peak = 3.2f;
     float end_ring_last = 1.5f;
+    Seconds fade = 0.5s;
     Sound strike;
     Sound pop;
 };
@@ -78,6 +79,7 @@ Style atomic_style(const Assets& assets, int atomic_type, engine::Random& random
          .struck_tint = kPink,
          .sparks = &assets.particles.pink,
          .spark = game.heart,
+         .fade = 1s,
          .strike = Sound::match1,
          .pop = Sound::match2},
     };
@@ -134,7 +136,7 @@ void strike(const Canvas& canvas, const Style& style, const Bolt& bolt) {
         .call([&sounds, pop = style.pop] { sounds.play_sound(pop); })
         .to(end_ring, {.scale = style.end_ring_peak}, 0.25s, ease::sine_in)
         .to(end_ring, {.scale = style.end_ring_last, .alpha = 0}, 0.15s, ease::back_in)
-        .to(lightning, {.alpha = 0}, style.end_ring == Texture{} ? 1s : 0.5s)
+        .to(lightning, {.alpha = 0}, style.fade)
         .then_remove();
 }
 

@@ -37,7 +37,7 @@ void collect(const Canvas& canvas, const Pickup& pickup, Vec2 foot, Vec2 end) {
 
 }  // namespace
 
-void new_fruit(const Canvas& canvas, Vec2 foot, Vec2 icon, int type, float pace) {
+void new_fruit(const Canvas& canvas, Vec2 foot, Vec2 icon, int type, float speed) {
     Node& effect = canvas.begin();
     Image& fruit = add_centred(effect, canvas.assets.game.fruit.at(type - 1), foot);
     fruit.set({.width = kIconSize.x, .height = kIconSize.y});
@@ -48,7 +48,7 @@ void new_fruit(const Canvas& canvas, Vec2 foot, Vec2 icon, int type, float pace)
 
     effect.timeline()
         .to(fruit, {.through = std::move(way), .width = 80, .height = 80},
-            (pace + 1) * 0.1s + 0.75s, ease::sine_out)
+            (speed + 1) * 0.1s + 0.75s, ease::sine_out)
         .call([&sounds = canvas.sounds] { sounds.play_sound(Sound::cookie_pop); })
         .to(fruit, {.scale = 0, .alpha = 0}, 0.5s, ease::sine_in)
         .then_remove();

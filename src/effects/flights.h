@@ -6,8 +6,8 @@
 /// piece's cell, and `icon` the top-left corner of a goal icon.
 namespace zibbo::pb {
 
-/// A higher `pace` makes a longer flight, so that pieces cleared together arrive in turn.
-void new_fruit(const Canvas& canvas, Vec2 foot, Vec2 icon, int type, float pace);
+/// A higher `speed` makes a longer flight, so that pieces cleared together arrive in turn.
+void new_fruit(const Canvas& canvas, Vec2 foot, Vec2 icon, int type, float speed);
 void new_ingredient(const Canvas& canvas, Vec2 foot, Vec2 icon, int type);
 
 /// Both land 50 right of and 100 below `end`.

@@ -47,13 +47,14 @@ void star_dust_shower(const Canvas& canvas, const Rect& area, int count) {
     }
 }
 
-void new_splode(const Canvas& canvas, Vec2 centre, Seconds delay, Seconds duration) {
+void new_splode(const Canvas& canvas, Vec2 centre) {
     const Assets& assets = canvas.assets;
-    puff(canvas, assets.particles.splode, assets.core.burst_ring, centre, delay, duration);
+    puff(canvas, assets.particles.splode, assets.core.burst_ring, centre, kAtOnce, 1s);
 }
 
-void new_rope_piece(const Canvas& canvas, Vec2 centre, Seconds delay) {
-    puff(canvas, canvas.assets.particles.rope, canvas.assets.game.rope_piece, centre, delay, 0.15s);
+void new_rope_piece(const Canvas& canvas, Vec2 centre) {
+    const Assets& assets = canvas.assets;
+    puff(canvas, assets.particles.rope, assets.game.rope_piece, centre, kAtOnce, 0.15s);
 }
 
 void new_three_delay(const Canvas& canvas, Vec2 foot, Seconds delay, const Handle<Node>& piece) {

@@ -64,7 +64,8 @@ testing::AssertionResult BoardTest::is_drawn_as_it_is() const {
         count_below<Rope>(*board) != grid().select(&rules::Piece::is_tied).size() ||
         ice("ice1") != grid().iced_cells(3) || ice("ice1") + ice("ice2") != grid().iced_cells(2) ||
         ice("ice1") + ice("ice2") + ice("ice3") != grid().iced_cells(1)) {
-        return testing::AssertionFailure() << "a piece, rope or ice is stray or missing: " << text();
+        return testing::AssertionFailure()
+               << "a piece, rope or ice is stray or missing: " << text();
     }
     return testing::AssertionSuccess();
 }

@@ -18,7 +18,8 @@ protected:
     BoardTest() { game.assets.game.load_now(); }
 
     /// The refills are the colours given, counted from 0 for orange, and then a fixed sequence.
-    static BoardSetup setup_of(std::string_view text, std::initializer_list<std::uint8_t> draws = {});
+    static BoardSetup setup_of(std::string_view text,
+                               std::initializer_list<std::uint8_t> draws = {});
     /// Replaces the board, and forgets the sounds played so far.
     void lay(const BoardSetup& setup);
     void lay(std::string_view text, std::initializer_list<std::uint8_t> draws = {}) {

@@ -44,6 +44,16 @@ TEST_F(Driver, NothingFallsOrShowsDuringAPauseOrWhileItIsStopped) {
     EXPECT_TRUE(is_drawn_as_it_is());
 }
 
+TEST_F(Driver, ARefillFallsInFrontOfTheRopesAndEffectsThatWereThere) {
+    lay("g~ # # # / o y o o");
+    swap({0, 1}, {1, 1});
+    steps_until([this] { return !grid().is_full(); });
+    steps_until([this] { return grid().is_full(); });
+    const Node& layer = board->canvas().layer;
+    EXPECT_EQ(player.visible("ropes").at(0)->parent(), &layer);
+    EXPECT_EQ(layer.children().back().get(), &sprite_at({3, 1}));
+}
+
 TEST_F(Driver, ASweepTakesOnePieceAStepAndThenItsPause) {
     lay("@ @ o y");
     swap({0, 0}, {1, 0});
@@ -145,7 +155,8 @@ TEST_F(Driver, EachKindOfStepHasItsSounds) {
         swap({0, 0}, {1, 0});
         device.audio.played.clear();
         steps_until([this] { return !board->state().is_swapping; });
-        std::erase_if(device.audio.played, [](auto& name) { return name.starts_with("sound_match"); });
+        std::erase_if(device.audio.played,
+                      [](auto& name) { return name.starts_with("sound_match"); });
         EXPECT_EQ(device.audio.played, c.sounds) << c.board;
     }
 }

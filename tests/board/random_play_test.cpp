@@ -18,7 +18,8 @@ std::vector<int> one_level_per_board() {
     std::vector<int> chosen;
     std::set<int> boards;
     for (int level = 1; level <= kLastLevel; ++level) {
-        if (boards.insert(levels().board_for_level(level).grid_level).second) chosen.push_back(level);
+        if (boards.insert(levels().board_for_level(level).grid_level).second)
+            chosen.push_back(level);
     }
     return chosen;
 }

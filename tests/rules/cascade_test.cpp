@@ -92,6 +92,22 @@ TEST(Cascade, PlaysASwapThroughItsRefillsToRest) {
     EXPECT_EQ(to_text(state.grid), "o y o o");
 }
 
+TEST(Cascade, LeavesASwapAlsoWhenItEndsWithABlastThatRemovedNothing) {
+    const struct {
+        const char* board;
+        const char* afterwards;
+    } cases[] = {
+        {"o|!~~ # g b", "o~ # @ b"},
+        {"o|!~~ # g b g g", "o~ # g b g g"},
+    };
+    for (const auto& c : cases) {
+        State state = state_from_text(c.board);
+        Listener nobody;
+        play_to_rest(state, nobody);
+        EXPECT_EQ(to_text(state.grid), c.afterwards);
+    }
+}
+
 TEST(Goals, NeedTheScoreEverySlotAndNoIce) {
     const struct {
         const char* board;

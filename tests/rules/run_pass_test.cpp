@@ -69,6 +69,9 @@ TEST(RunPass, GivesADeadBoardAColourBombThatCanBeSwapped) {
         {"the first ordinary piece", "o~ g / y- b", "o~ @ / y- b", 0},
         {"not one that is walled in", "o B y g", "o B @ g", 0},
         {"although a walled-in bomb is there", "@ B y g", "@ B @ g", 0},
+        {"not where its swap would strike nothing", "o y- B 1 g B b p", "o y- B 1 g B @ p", 0},
+        {"but beside a blaster with pieces to convert", "o y- B y g", "@ y- B y g", 0},
+        {"or when there is no better place", "o y- B g", "@ y- B g", 0},
         {"none when nothing qualifies", "o B y", "o B y", 0},
         {"none while a move exists", "o o y o", "o o y o", 0},
     });

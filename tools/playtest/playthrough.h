@@ -11,10 +11,10 @@ inline constexpr int kMoveLimit = 400;
 
 /// How one attempt of the bot at a board ended, without boosters or helpers.
 struct Playthrough {
-  enum class End { passed, stuck, out_of_moves };
+    enum class End { passed, stuck, out_of_moves };
 
-  End end = End::out_of_moves;
-  int moves = 0;
+    End end = End::out_of_moves;
+    int moves = 0;
 };
 
 /// One board and one seed always give the same game.

@@ -10,12 +10,12 @@
 namespace playtest {
 
 std::string source_catalogue() {
-  const auto path = std::filesystem::path(ZIBBO_ASSET_SOURCES) / zibbo::LevelMaster::kAssetName;
-  const std::ifstream file(path);
-  if (!file) throw std::runtime_error("cannot read " + path.string());
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+    const auto path = std::filesystem::path(ZIBBO_ASSET_SOURCES) / zibbo::LevelMaster::kAssetName;
+    const std::ifstream file(path);
+    if (!file) throw std::runtime_error("cannot read " + path.string());
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 }  // namespace playtest

@@ -13,18 +13,18 @@ namespace playtest {
 
 /// How the bot fared on one level.
 struct LevelReport {
-  int level = 0;
-  int board = 0;
-  /// The moves of a first attempt.
-  int budget = 0;
-  std::vector<Playthrough> attempts;
+    int level = 0;
+    int board = 0;
+    /// The moves of a first attempt.
+    int budget = 0;
+    std::vector<Playthrough> attempts;
 };
 
 struct Survey {
-  int last_level = 0;
-  int attempts = 0;
-  std::uint64_t seed = 0;
-  unsigned threads = 1;
+    int last_level = 0;
+    int attempts = 0;
+    std::uint64_t seed = 0;
+    unsigned threads = 1;
 };
 
 /// Hears how many levels are done; called by one thread at a time.

@@ -42,7 +42,10 @@ Pause find_and_remove_matches_activated(State& state, Listener& listener) {
         return start_atomic_sweep(state, bolt, cell, listener);
     }
     const Blast blast = nth_from(Blast::horizontal, index_from(Special::horizontal, kind));
-    return fire_blast(state, blast, cell, listener);
+    const Pause pause = fire_blast(state, blast, cell, listener);
+    // A blast that removes nothing brings no refill, and so no run pass.
+    if (state.is_settled() && state.grid.is_full()) ensure_a_swap(state, listener);
+    return pause;
 }
 
 void count_drop_item(State& state, Cell cell, Listener& listener) {

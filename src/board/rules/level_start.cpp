@@ -42,7 +42,7 @@ bool is_piece_type(int code) {
 }
 
 /// Lays everything that is the same at every fill, and lists the cells whose colour is not.
-Cells lay_out(const BoardDefinition& board, State& state) {
+Cells get_board_shape(const BoardDefinition& board, State& state) {
     using namespace layout_code;
     Cells random_cells;
     for (const Cell cell : state.grid.cells()) {
@@ -118,7 +118,7 @@ State set_up_grid(const BoardDefinition& board, int num_moves, Random random) {
                 .num_moves = num_moves};
     for (const int colour : board.t_set) state.t_set.push_back(static_cast<PieceType>(colour));
     set_goals(board, state);
-    if (!draw_colours(state, lay_out(board, state))) {
+    if (!draw_colours(state, get_board_shape(board, state))) {
         reject(board, "cannot be filled so that it holds a move and no run");
     }
     get_specials(board.grid_level, state.grid);

@@ -1,8 +1,11 @@
 #include "board/rules/run_pass.h"
 
+#include <algorithm>
+
 #include "board/rules/hits.h"
 #include "board/rules/possible_moves.h"
 #include "board/rules/runs.h"
+#include "board/rules/swaps.h"
 
 namespace zibbo::rules {
 namespace {
@@ -59,13 +62,44 @@ private:
     bool made_five_ = false;
 };
 
+/// Whether a colour bomb in this cell could be swapped so that its bolts find another piece.
+bool has_prey(const Grid& grid, Cell bomb) {
+    return std::ranges::any_of(grid.select(&Piece::is_ordinary), [&](Target prey) {
+        return prey.cell != bomb && std::ranges::any_of(kSides, [&](Cell side) {
+                   const Piece partner = grid.peek(bomb + side);
+                   return partner.is_movable() && partner.type == grid[prey.cell].type;
+               });
+    });
+}
+
+// A bomb without prey is the last resort: its swap can leave the board as dead as before, and the
+// next bomb would come to the same cell for ever.
+std::optional<Cell> place_for_bomb(const Grid& grid) {
+    std::optional<Cell> last_resort;
+    for (const Cell cell : grid.cells()) {
+        if (!grid[cell].is_ordinary() || !has_swap_partner(grid, cell)) continue;
+        if (has_prey(grid, cell)) return cell;
+        if (!last_resort) last_resort = cell;
+    }
+    return last_resort;
+}
+
+void grant_move(State& state, Listener& listener) {
+    const std::optional<Cell> cell = place_for_bomb(state.grid);
+    if (!cell) return;
+    turn_into_colour_bomb(state.grid[*cell], listener);
+    listener.move_granted(*cell);
+}
+
 }  // namespace
 
 Pause find_and_remove_matches_main(State& state, Listener& listener) {
     assert(state.grid.is_full());
     const Runs runs = look_for_matches(state.grid);
     if (runs.empty()) {
-        ensure_possible_move(state, listener);
+        const Hint hint = look_for_possibles(state.grid);
+        listener.move_found(hint);
+        if (hint.empty()) grant_move(state, listener);
     } else {
         RunPass pass(state, listener);
         for (int i = 0; i < runs.size(); ++i) pass.clear(runs[i], i);
@@ -74,16 +108,8 @@ Pause find_and_remove_matches_main(State& state, Listener& listener) {
     return kPauseAfterRuns;
 }
 
-void ensure_possible_move(State& state, Listener& listener) {
-    const Hint hint = look_for_possibles(state.grid);
-    listener.move_found(hint);
-    if (!hint.empty()) return;
-    for (const Cell cell : state.grid.cells()) {
-        if (!state.grid[cell].is_ordinary() || !has_swap_partner(state.grid, cell)) continue;
-        turn_into_colour_bomb(state.grid[cell], listener);
-        listener.move_granted(cell);
-        return;
-    }
+void ensure_a_swap(State& state, Listener& listener) {
+    if (available_swaps(state.grid).empty()) grant_move(state, listener);
 }
 
 }  // namespace zibbo::rules
