@@ -126,7 +126,7 @@ std::vector<std::string> spoiled(const std::string& body) {
         end = std::min(body.find('&', start), body.size());
         const std::size_t equals = body.find('=', start);
         const std::string name = body.substr(start, equals - start);
-        const std::string overriding = body + "&" + name + "=";
+        const std::string overriding = std::string(body).append("&").append(name).append("=");
         bodies.push_back(body.substr(0, start) + body.substr(end));
         bodies.push_back(overriding + std::string(300, '7'));
         if (!std::isdigit(body[equals + 1])) continue;

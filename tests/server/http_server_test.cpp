@@ -89,7 +89,7 @@ TEST(HttpServer, HangsUpOnIdleConnections) {
 TEST(HttpServer, AFullHouseOfIdlersMakesRoomForAPlayer) {
     const Running server({.idle_timeout = 1h, .max_connections = 20});
     std::vector<RawSocket> idlers;
-    for (int i = 0; i < 200; ++i) idlers.push_back(server.connect());
+    while (idlers.size() < 200) idlers.push_back(server.connect());
 
     EXPECT_TRUE(server.probe().store(account_form("77")));
     EXPECT_EQ(idlers.front().receive(), "");

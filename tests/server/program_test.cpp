@@ -92,7 +92,7 @@ TEST_F(ServerProgram, IdlersCannotUseUpItsFileDescriptors) {
         {"prlimit", "--nofile=64", server_program(), "--listen=127.0.0.1:0", "--db", database_});
     const std::string port = server.wait_for_line("Listening on http://127.0.0.1:");
     std::vector<RawSocket> idlers;
-    for (int i = 0; i < 300; ++i) idlers.push_back(RawSocket::connect_to(std::stoi(port)));
+    while (idlers.size() < 300) idlers.push_back(RawSocket::connect_to(std::stoi(port)));
 
     EXPECT_TRUE(ServerProbe("http://127.0.0.1:" + port).store(account_form("77")));
     EXPECT_FALSE(idlers.back().is_ready()) << "the player had to wait for the idle time-out";
