@@ -24,7 +24,8 @@ Game::Game(Stage& on, const engine::Ports& ports, const engine::Archive& archive
       screens_(screens) {
     background_main.touchable = false;
     assets.boot.load_now();
-    add_centred(mother_sprite, assets.boot.loading6, kStageCentre).lower();
+    loading_picture_ = add_centred(mother_sprite, assets.boot.loading6, kStageCentre);
+    loading_picture_->lower();
     splash_ = add_image(stage.overlay(), assets.boot.splash);
 }
 
@@ -37,6 +38,7 @@ void Game::fade_splash() {
     splash_->touchable = false;
     splash_->timeline().to({.alpha = 0}, 0.5s).call([this] {
         splash_->remove();
+        loading_picture_->remove();
         assets.boot.free();
     });
 }

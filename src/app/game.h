@@ -62,6 +62,7 @@ public:
 private:
     Screens& screens_;
     Handle<Node> splash_;
+    Handle<Node> loading_picture_;
     bool just_starting_ = true;
 };
 

@@ -1,8 +1,17 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace zibbo {
 
 enum class Screen { home, legend, map, play, level_up, lose };
+
+/// For the log.
+constexpr std::string_view name_of(Screen screen) {
+    constexpr std::array kNames{"title", "story", "map", "play", "level passed", "level failed"};
+    return kNames.at(static_cast<std::size_t>(screen));
+}
 
 /// Builds the screens that the game switches between.
 class Screens {

@@ -45,8 +45,7 @@ void Switches::load_behind_overlay(auto& group, Action then) {
 }
 
 void Switches::open(Screen screen) {
-    constexpr std::array kNames{"title", "story", "map", "play", "level passed", "level failed"};
-    engine::log::trace("screen: {}", kNames.at(static_cast<std::size_t>(screen)));
+    engine::log::trace("screen: {}", name_of(screen));
     current_ = screen;
     // The play screen has a backdrop of its own; the result screens bring the main one back.
     game_.background_main.visible = screen != Screen::play;
@@ -61,6 +60,11 @@ void Switches::legend_screen() {
         open(Screen::legend);
         game_.assets.home.free();
     });
+}
+
+void Switches::no_lives_from_home() {
+    game_.assets.home.free();
+    open(Screen::lose);
 }
 
 void Switches::map_screen() {

@@ -26,7 +26,7 @@ public:
     void game_screen();
     void level_up_screen();
     void lose_screen();
-    void no_lives_from_home() { open(Screen::lose); }
+    void no_lives_from_home();
 
     /// Loads world pages behind the overlay. The map guards `on_loaded` with its own scope.
     void get_map(std::span<const int> pages, Action on_loaded);

@@ -32,14 +32,13 @@ public:
 
     /// What follows `marker` on the first whole line that holds it.
     std::string wait_for_line(std::string_view marker);
+    bool has_ended();
     /// The exit code, or minus the number of the signal that ended the program.
     int wait();
     /// Sends a signal and waits.
     int stop(int signal);
 
 private:
-    bool has_ended();
-
     ScratchFolder folder_;
     pid_t pid_ = 0;
     std::optional<int> status_;

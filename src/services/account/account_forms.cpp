@@ -59,6 +59,7 @@ std::optional<Progress> existing_account(const wire::Form& answer) {
     const std::optional<int> coins = number(result::kCoins);
     if (answer.text(result::kMessage) != wire::kExisting || !level || !lives || !coins)
         return std::nullopt;
+    if (*coins < 0) return std::nullopt;
     return Progress{
         .id_name = wire::clean_text(answer.text(result::kIdName)),
         .first_name = wire::clean_text(answer.text(result::kFirstName)),

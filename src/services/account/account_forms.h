@@ -15,7 +15,8 @@ wire::Form store_request(const PlayerState& player);
 wire::Form performance_request(const PlayerState& player, const Attempt& attempt);
 
 /// The account in an "existing" answer. Nothing for any other answer, and for one whose level,
-/// lives or coins cannot be read: taking those for 0 would wipe out progress.
+/// lives or coins cannot be read: taking those for 0 would wipe out progress. Nor can
+/// there be fewer coins than none, a debt that the player might never work off.
 std::optional<Progress> existing_account(const wire::Form& answer);
 
 }  // namespace zibbo
