@@ -2,7 +2,7 @@
 BIN := build/release/bin
 JOBS := $(shell nproc)
 
-.PHONY: play test build bench screenshots server setup format lint clean
+.PHONY: play test soak build bench screenshots server setup format lint clean
 
 play: build
 	$(BIN)/zibbo $(ARGS)
@@ -11,6 +11,11 @@ test: setup
 	cmake --preset dev
 	cmake --build --preset dev
 	ctest --preset dev -j$(JOBS)
+
+soak: setup
+	cmake --preset dev
+	cmake --build --preset dev --target zibbo-soak
+	build/dev/bin/zibbo-soak $(ARGS)
 
 build: setup
 	cmake --preset release

@@ -4,6 +4,8 @@
 
 #include "app/game.h"
 #include "board/board.h"
+#include "board/rules/text.h"
+#include "engine/core/log.h"
 #include "play/banners.h"
 
 namespace zibbo {
@@ -33,6 +35,8 @@ void GoalTest::set_watching(bool watching) {
 
 void GoalTest::check_threshold() {
     const rules::State& state = board_.state();
+    if (std::exchange(moves_seen_, state.num_moves_used) != state.num_moves_used)
+        engine::log::trace("at rest after move {}: {}", moves_seen_, rules::to_text(state.grid));
     if (state.goals_met()) {
         set_watching(false);
         pass_level_();

@@ -35,6 +35,7 @@ private:
     Handle<Node> blocker_;
     Handle<OfferPrompt> buy_moves_sprite_;
     int bought_moves_ = 0;
+    int moves_seen_ = 0;
     bool watching_ = true;
     bool reminded_booster_ = false;
 };

@@ -109,6 +109,13 @@ TEST(Switches, HoldOnlyThePicturesOfTheScreenThatShows) {
     EXPECT_FALSE(shell.game.assets.home.loaded() || shell.game.assets.legend.loaded());
 }
 
+TEST(Switches, FreeTheTitleOnTheWayToTheLivesScreenToo) {
+    FakeDevice device;
+    Shell shell(device);
+    shell.game.switches.no_lives_from_home();
+    EXPECT_FALSE(shell.game.assets.home.loaded());
+}
+
 TEST(Switches, ShowTheLevelsCardForSixSecondsBeforePlay) {
     const std::pair<int, const char*> cases[] = {{1, "instructions_atomic"},
                                                  {16, "instructions_fire"},

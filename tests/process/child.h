@@ -16,8 +16,8 @@ namespace process {
 /// How long a test waits for something that should happen at once, on however busy a machine.
 inline constexpr std::chrono::seconds kPatience{30};
 
-/// Polls `condition` until it holds. False if it still does not after `kPatience`.
-bool eventually(const std::function<bool()>& condition);
+/// Polls `condition` until it holds. False if it still does not when patience ends.
+bool eventually(const std::function<bool()>& condition, std::chrono::seconds patience = kPatience);
 
 /// A running program, looked up on the PATH, whose output and errors are kept as one text. It is
 /// killed with this object, or with the test if that crashes. A wait that outlasts `kPatience`

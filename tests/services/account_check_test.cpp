@@ -129,6 +129,7 @@ TEST(AccountCheck, AnyOtherOutcomeStartsTheGameOnceAndChangesNothing) {
         {spoiled("systemResult1", "ninety"), "An unknown"},
         {spoiled("systemResult2", ""), "An unknown"},
         {spoiled("systemResult3", "NaN"), "An unknown"},
+        {spoiled("systemResult3", "-1"), "An unknown"},
     };
     for (const auto& [answer, message] : cases) {
         SCOPED_TRACE(answer.value_or("no answer"));

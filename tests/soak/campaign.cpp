@@ -7,6 +7,7 @@ namespace {
 
 constexpr Seconds kReactionTime = 0.25s;
 constexpr Seconds kTimeBetweenLooks = 2s;
+constexpr Seconds kTimeToStore = 2s;
 constexpr Seconds kLongestStay = 2h;
 constexpr Seconds kLongestLevel = 24h;
 
@@ -24,6 +25,7 @@ std::string_view place_of(const Game& game) {
 void Campaign::play_to(int level) {
     const Game& game = launch_.game;
     play_until([&] { return game.player.level >= level && place_ == name_of(Screen::map); });
+    launch_.player.wait(kTimeToStore);
     require(launch_.world.network.account_of(game.player) == game.record.progress,
             "the server's account does not match the record");
 }
@@ -60,11 +62,12 @@ void Campaign::arrive() {
     arrived_ = now();
     if (place_ == kOnTheWay) return;
 
-    // A level is counted before its intro begins, any other screen once all has slid into place.
-    launch_.player.wait(place_ == name_of(Screen::play) ? 0.25s : 4s);
+    // The map and a level are counted before chance has a hand in them; any other screen once all
+    // has slid into place.
+    const bool of_level = place_ == name_of(Screen::map) || place_ == name_of(Screen::play);
+    if (!of_level) launch_.player.wait(4s);
     std::string screen(launch_.player.sees("talk_bubble") ? "a story line" : place_);
-    if (place_ == name_of(Screen::map) || place_ == name_of(Screen::play))
-        screen += fmt::format(" at level {}", launch_.game.player.level);
+    if (of_level) screen += fmt::format(" at level {}", launch_.game.player.level);
     leaks_.compare(launch_, screen);
 }
 

@@ -12,8 +12,6 @@ namespace {
 using namespace zibbo;
 using namespace zibbo::test;
 
-constexpr Seconds kTimePerMonkey = 20min;
-
 struct Plan {
     std::uint64_t seed = 1;
     unsigned campaigns = 1;
@@ -34,7 +32,7 @@ Tally play_campaign(std::uint64_t seed) {
 
 Tally play_monkey(std::uint64_t seed) {
     Monkey monkey(seed);
-    monkey.play_for(kTimePerMonkey);
+    monkey.play_for(Monkey::kUsualStay);
     return monkey.world().tally;
 }
 

@@ -58,7 +58,10 @@ const Monkey::Whim Monkey::kWhims[] = {
 
 Monkey::Monkey(std::uint64_t seed) : seed_(seed), random_(seed), world_(random_.next()) {
     save_progress(world_.device, some_progress(random_));
-    world_.network.store({saved_progress(world_.device), SaveRecord(world_.device.storage).zem_id});
+    SaveRecord record(world_.device.storage);
+    record.time_started_waiting = world_.device.runtime.now();
+    record.flush();
+    world_.network.store({record.progress, record.zem_id});
 
     PlayerState on_another_device{some_progress(random_), "987654321123456789"};
     on_another_device.id_name = kSocialId;
@@ -242,7 +245,7 @@ void Monkey::relaunch() {
 
 // There is a way on if a swap gets made, or else the map of a finished game is reached.
 void Monkey::hand_over() {
-    constexpr Seconds kLongestWay = 10min;
+    constexpr Seconds kLongestWay = LifeTimer::kReplenishTime + 10min;
     const Game& game = launch_->game;
     const long long swaps = world_.tally["board: swaps"];
     const auto got_on = [&] {
@@ -254,6 +257,10 @@ void Monkey::hand_over() {
     };
 
     release();
+    // A clock that was set back stretches the wait for a life, until it is put right.
+    const auto& waiting_since = game.record.time_started_waiting;
+    if (waiting_since > world_.device.runtime.now()) world_.device.runtime.time = *waiting_since;
+
     const Seconds deadline = game.stage.clock().now() + kLongestWay;
     while (!got_on()) {
         if (game.just_starting() && must_update()) return relaunch();

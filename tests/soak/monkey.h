@@ -12,6 +12,8 @@ namespace zibbo::test {
 /// then a sensible player takes over, to show that there is a way on. The seed decides everything.
 class Monkey {
 public:
+    static constexpr Seconds kUsualStay = 20min;
+
     explicit Monkey(std::uint64_t seed);
 
     /// Throws a Fault that says when and where it happened.

@@ -90,6 +90,8 @@ bool SensiblePlayer::answer_offer_of_lives() {
         tally_.count("player: lives waited for");
         tap_on(kPanel, "x");
         player_.go_away(LifeTimer::kReplenishTime);
+        // Time away earns nothing if the record does not say when the wait began.
+        if (launch_.game.player.lives == 0) player_.wait(LifeTimer::kReplenishTime);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "play/intro/intro.h"
 
+#include "engine/core/log.h"
 #include "play/banners.h"
 #include "play/boosters/booster_kinds.h"
 #include "play/intro/drops.h"
@@ -77,6 +78,7 @@ void Intro::show_beginning_stats() {
 }
 
 void Intro::ready_the_board() {
+    engine::log::trace("level {} begins", player_.level);
     board_.show_hint();
     remove();
 }

@@ -1,5 +1,6 @@
 #include "play/intro/prompts.h"
 
+#include "engine/core/log.h"
 #include "play/parts.h"
 
 namespace zibbo {
@@ -20,7 +21,9 @@ Image& open(Node& layer, const Assets& assets, const Board& board, const Prompt&
             Action then) {
     const Texture& panel = assets.game.*kind.panel;
     Image& prompt = add_centred(layer, panel, below_stage(panel));
-    prompt.timeline().to({.y = kStageCentre.y}, 1s, ease::back_out);
+    prompt.timeline().to({.y = kStageCentre.y}, 1s, ease::back_out).call([&prompt] {
+        engine::log::trace("showing {}", prompt.texture.name());
+    });
     add_ok_button(prompt, assets.core, kind.ok_button)
         .on_first_tap([&prompt, &board, then = std::move(then)] {
             board.cues().play_sound(Cue::click);
