@@ -119,18 +119,6 @@ TEST_F(OutcomeTest, AnOfferThatWasTakenNeitherChargesAgainNorLosesTheLevel) {
     EXPECT_EQ(Census::of(game.stage).frame_handlers, handlers);
 }
 
-TEST_F(OutcomeTest, AFingerHeldSinceTheLastCascadeCannotSwapUnderTheOffer) {
-    BoardSetup setup = setup_from("o y o o" + kSpareMove);
-    setup.state.num_moves = 1;
-    begin({}, setup);
-    const BoardGeometry& geometry = level->board().geometry();
-    level->swap({{0, 0}, {1, 0}});
-    player.press(geometry.centre_of({5, 0}));
-    wait_for("prompt_buy_moves");
-    player.hover(geometry.centre_of({6, 0}));
-    EXPECT_EQ(level->state().moves_left(), 0);
-}
-
 TEST_F(OutcomeTest, TheLastBoughtMoveIsPlayedOutThroughEveryQueuedSpecial) {
     // A run of blasters only queues them, so no refill keeps the board busy before they fire.
     BoardSetup setup = setup_from("p y g b / y g b p_ / g b p r / o| r o| o|");

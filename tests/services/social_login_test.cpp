@@ -60,6 +60,8 @@ TEST(SocialLogin, MergesRetiresTheOldAccountAndOnlyThenStores) {
          {"", "", "", 30,   2,     5,    140,     4,      24, 3}},
         {{"", "", "", 50,   3,     3,    INT_MAX, 0,      20, 9},
          {"", "", "", 50,   3,     5,    INT_MAX, 0,      20, 1}},
+        {{"", "", "", 1,    1,     -4,   0,       0,      0,  0},
+         {"", "", "", 30,   2,     2,    40,      0,      20, 1}},
         // clang-format on
     };
     for (const auto& [social, merged] : cases) {

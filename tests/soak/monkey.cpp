@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/display/image.h"
+#include "full_game/lone_level.h"
 #include "play/game_screen.h"
 
 namespace zibbo::test {
@@ -11,15 +12,35 @@ namespace {
 constexpr std::string_view kSocialId = "ka42";
 constexpr std::array kSteps{rules::kUp, rules::kDown, rules::kRight, rules::kRight * -1};
 
-Progress some_progress(engine::Random& random) {
+bool has_atomic_piece(int level) {
+    return setup_for({.level = level}).state.atomic_cell.has_value();
+}
+
+/// Mostly one with helpers, and as often as not one with chocolate or an atomic piece.
+int some_level(engine::Random& random) {
     const int lowest = random.one_in(5) ? 1 : kFreeZibboLevels[2];
-    int level = random.between(lowest, kLastLevel);
-    if (random.one_in(2)) {
-        while (level < kLastLevel && level_type(level) != LevelType::choco) ++level;
+    const auto any = [&] { return random.between(lowest, kLastLevel); };
+    int level = any();
+    if (random.one_in(3)) {
+        while (level_type(level) != LevelType::choco) level = any();
+    } else if (random.one_in(3)) {
+        while (!has_atomic_piece(level)) level = any();
     }
-    return {.level = level,
+    return level;
+}
+
+Progress some_progress(engine::Random& random) {
+    return {.level = some_level(random),
             .lives = random.between(0, kMostLives),
             .coins = random.between(0, random.one_in(6) ? 200 : 100'000)};
+}
+
+void save_a_returning_player(World& world, const Progress& progress) {
+    save_progress(world.device, progress);
+    SaveRecord record(world.device.storage);
+    record.time_started_waiting = world.device.runtime.now();
+    record.flush();
+    world.network.store({progress, record.zem_id});
 }
 
 /// From a millisecond to some decades, each order of magnitude as likely as the next.
@@ -57,12 +78,7 @@ const Monkey::Whim Monkey::kWhims[] = {
 // clang-format on
 
 Monkey::Monkey(std::uint64_t seed) : seed_(seed), random_(seed), world_(random_.next()) {
-    save_progress(world_.device, some_progress(random_));
-    SaveRecord record(world_.device.storage);
-    record.time_started_waiting = world_.device.runtime.now();
-    record.flush();
-    world_.network.store({record.progress, record.zem_id});
-
+    if (!random_.one_in(20)) save_a_returning_player(world_, some_progress(random_));
     PlayerState on_another_device{some_progress(random_), "987654321123456789"};
     on_another_device.id_name = kSocialId;
     world_.network.store(on_another_device);

@@ -9,7 +9,7 @@ namespace {
 void merge(Progress& device, const Progress& social) {
     device.level = std::max(device.level, social.level);
     device.detour_level = std::max(device.detour_level, social.detour_level);
-    device.lives = saturating_add(device.lives, social.lives);
+    device.lives = saturating_add(device.lives, std::max(social.lives, 0));
     device.coins = saturating_add(device.coins, social.coins);
     device.spammed = std::max(device.spammed, social.spammed);
     if (social.pity_level > device.pity_level) {
