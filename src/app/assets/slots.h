@@ -189,6 +189,7 @@ struct MapSlots : Slots {
     Texture level_hole_star = picture("level_hole_star");
     Texture words_freed = picture("words_freed");
     Texture cloud_mass = picture("cloud_cover1");
+    Texture cloud_seam = picture("cloud_seam");
 };
 
 struct MapAnimationSlots : Slots {

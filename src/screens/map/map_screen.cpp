@@ -55,8 +55,12 @@ MapScreen::MapScreen(Stage& stage, Game& game)
 }
 
 void MapScreen::add_clouds() {
+    const MapSlots& art = game_.assets.map;
     for (int page = map::kPageCount; page > world_of(level_); --page) {
-        add_image(clouds_, game_.assets.map.cloud_mass, map::page_origin(page) + kCloudOverhang)
+        const Vec2 top = map::page_origin(page) + kCloudOverhang;
+        // A cover's edges billow, so the land would show between it and the one above.
+        if (page < map::kPageCount) add_image(clouds_, art.cloud_seam, top).anchor({0, 0.5});
+        add_image(clouds_, art.cloud_mass, top)
             .set({.width = kStageSize.x, .height = map::kPagePitch});
     }
 }

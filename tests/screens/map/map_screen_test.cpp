@@ -46,6 +46,7 @@ TEST_F(Map, OpensReadyToPlayAtEveryLevel) {
         EXPECT_EQ(pictures("level_hole_star").size(), level - 1);
         EXPECT_EQ(pictures("level_hole_glass").size(), kLastLevelOfWorld[world - 1] - level);
         EXPECT_EQ(pictures("cloud_cover").size(), kWorldCount - world);
+        EXPECT_EQ(pictures("cloud_seam").size(), std::max(kWorldCount - world - 1, 0));
         EXPECT_EQ(pictures(fmt::format("zibbo{}_map_cage", world)).empty(),
                   level > kFreeZibboLevels[world - 1]);
 
