@@ -1,5 +1,7 @@
 #include "play/backdrop.h"
 
+#include <numbers>
+
 #include "app/ui/widgets.h"
 #include "board/board.h"
 
@@ -29,9 +31,13 @@ constexpr std::array<unsigned, 9> kGlueEdges{
     bottom | right,       bottom | left | right, top | bottom | left | right,
 };
 
+bool is_playable(const rules::Grid& grid, Cell cell) {
+    return grid.contains(cell) && !grid[cell].is_hole();
+}
+
 unsigned edges_of(const rules::Grid& grid, Cell cell) {
     const auto edge = [&](Cell way, Edge side) {
-        return grid.contains(cell + way) && !grid[cell + way].is_hole() ? side : 0u;
+        return is_playable(grid, cell + way) ? side : 0u;
     };
     return edge(rules::kUp, top) | edge(rules::kDown, bottom) | edge(rules::kLeft, left) |
            edge(rules::kRight, right);
@@ -60,6 +66,31 @@ void add_mats(Node& parent, const GameSlots& slots, const Board& board) {
     }
 }
 
+/// Followed clockwise, every open side of a cell ends at a corner, where one piece of rim lies.
+void add_rim(Node& parent, const GameSlots& slots, const Board& board) {
+    constexpr std::array kClockwise{rules::kUp, rules::kRight, rules::kDown, rules::kLeft};
+    constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
+    const rules::Grid& grid = board.state().grid;
+    const float side = board.geometry().spacing();
+    for (const Cell cell : grid.cells()) {
+        if (!is_playable(grid, cell)) continue;
+        for (std::size_t turns = 0; turns < kClockwise.size(); ++turns) {
+            const Cell out = kClockwise[turns];
+            const Cell ahead = kClockwise[(turns + 1) % kClockwise.size()];
+            if (is_playable(grid, cell + out)) continue;
+            const Cell across = out + ahead;
+            const Texture& piece = !is_playable(grid, cell + ahead)   ? slots.rim_outer
+                                   : is_playable(grid, cell + across) ? slots.rim_inner
+                                                                      : slots.rim_straight;
+            const Vec2 corner =
+                board.geometry().centre_of(cell) + Vec2{across.col, across.row} * side / 2;
+            add_centred(parent, piece, corner)
+                .set({.width = side, .height = side})
+                .set({.rotation = static_cast<float>(turns) * kQuarterTurn});
+        }
+    }
+}
+
 }  // namespace
 
 Node& add_backdrop(Node& parent, const GameSlots& slots, const Board& board) {
@@ -69,6 +100,7 @@ Node& add_backdrop(Node& parent, const GameSlots& slots, const Board& board) {
     add_image(backdrop, slots.scoreboard_piece2, {10, 1060});
     add_image(backdrop, slots.scoreboard_piece3, {1545, 105});
     add_mats(backdrop, slots, board);
+    add_rim(backdrop, slots, board);
     return backdrop;
 }
 

@@ -7,7 +7,7 @@ namespace zibbo {
 class Board;
 
 /// All that stays as it is for the whole attempt: the background, the three score panels, and the
-/// mats that give the board its outline.
+/// mats and rim that give the board its outline.
 Node& add_backdrop(Node& parent, const GameSlots& slots, const Board& board);
 
 }  // namespace zibbo

@@ -33,6 +33,24 @@ TEST_F(DisplayTest, MatsFollowTheOutlineOfTheBoard) {
     }
 }
 
+TEST_F(DisplayTest, TheRimTurnsWithTheOutlineAndRoundEveryHole) {
+    const struct {
+        std::string_view board;
+        std::size_t outer, straight, inner;
+    } cases[] = {
+        {"o y g / b # p / r o y", 4, 8, 4},
+        {"# o # / y g b / # p #", 8, 0, 4},
+        {"o # / # y", 8, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.board);
+        open({}, setup_from(c.board));
+        EXPECT_EQ(player.visible("rim_outer").size(), c.outer);
+        EXPECT_EQ(player.visible("rim_straight").size(), c.straight);
+        EXPECT_EQ(player.visible("rim_inner").size(), c.inner);
+    }
+}
+
 TEST_F(DisplayTest, TheCountersFollowTheBoard) {
     BoardSetup setup = setup_from("p___ y_ g b / y g b p / g b p r / o$ r o_ o");
     setup.state.goals = {{rules::PieceType::orange, 20}, {rules::PieceType::item1, 0}};

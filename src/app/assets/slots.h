@@ -249,6 +249,9 @@ struct GameSlots : Slots {
     Texture tile_d = picture("tileD");
     Texture tile_ad = picture("tileAD");
     std::array<Texture, 9> glue = pictures<9>("glue#");
+    Texture rim_outer = picture("rim_outer");
+    Texture rim_straight = picture("rim_straight");
+    Texture rim_inner = picture("rim_inner");
 
     Texture scoreboard_piece1 = picture("scoreboard_piece1");
     Texture scoreboard_piece2 = picture("scoreboard_piece2");
