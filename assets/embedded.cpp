@@ -2,7 +2,8 @@
 
 asm(".pushsection .rodata\n"
     "zibbo_archive_begin:\n"
-    ".incbin \"" ZIBBO_ARCHIVE "\"\n"
+    ".incbin \"" ZIBBO_ARCHIVE
+    "\"\n"
     "zibbo_archive_end:\n"
     ".popsection\n");
 

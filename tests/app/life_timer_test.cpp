@@ -19,7 +19,7 @@ TEST(LifeTimer, PaysForTimeAwayOnceWhetherTheGameWasClosedOrMinimised) {
         int lives_after;
         const char* text_a_second_later;
     } cases[] = {
-        {4, 100s, 4, "28:19"},  {4, 1800s, 5, "FULL"},     {3, 2000s, 4, "26:39"},
+        {4, 100s, 4, "28:19"},    {4, 1800s, 5, "FULL"}, {3, 2000s, 4, "26:39"},
         {0, 30 * 24h, 5, "FULL"}, {1, -2h, 1, "149:59"},
     };
     for (const auto& test : cases) {

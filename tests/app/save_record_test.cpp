@@ -31,7 +31,8 @@ TEST(SaveRecord, AMissingOrOddKeyCostsNothingButItself) {
     const std::pair<const char*, Progress> cases[] = {
         {R"({"zem_id": "123456"})", {}},
         {R"({"level": 9, "lives": "three", "coins": null, "id_name": 4})", {.level = 9}},
-        {R"({"coins": 1e300, "pity_moves": -99999999999})", {.coins = INT_MAX, .pity_moves = INT_MIN}},
+        {R"({"coins": 1e300, "pity_moves": -99999999999})",
+         {.coins = INT_MAX, .pity_moves = INT_MIN}},
     };
     for (const auto& [text, expected] : cases) {
         FakeStorage storage;
@@ -82,7 +83,8 @@ TEST(Economy, EveryChangeIsSavedMirroredAndShownAndNothingOverflows) {
 }
 
 TEST(Worlds, AFinishedGameStaysInTheLastOne) {
-    for (const auto& [level, world] : {std::pair{1, 1}, {31, 1}, {32, 2}, {236, 8}, {237, 9}, {270, 9}, {INT_MAX, 9}})
+    for (const auto& [level, world] :
+         {std::pair{1, 1}, {31, 1}, {32, 2}, {236, 8}, {237, 9}, {270, 9}, {INT_MAX, 9}})
         EXPECT_EQ(world_of(level), world) << level;
 }
 

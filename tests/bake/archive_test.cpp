@@ -14,7 +14,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Key;
 
-const std::string kSquare = "<rect id='a' x='4' y='6' width='5' height='3' fill='#F00' opacity='.5'/>";
+const std::string kSquare =
+    "<rect id='a' x='4' y='6' width='5' height='3' fill='#F00' opacity='.5'/>";
 
 class Baking : public testing::Test {
 protected:
@@ -46,7 +47,8 @@ TEST_F(Baking, TrimsPremultipliesAndSharesPictures) {
     sources_.write("art/game/sky.svg", svg(kSquare));
     sources_.write("art/game/ui/dot.svg",
                    svg("<bake:clip frames='3'><bake:pose part='a' x='0:0 1:4' show='0-1'/>"
-                       "</bake:clip>" + kSquare,
+                       "</bake:clip>" +
+                           kSquare,
                        "width='20' height='10' bake:density='2'"));
     const Archive archive = bake();
     ASSERT_THAT(archive.files(), ElementsAre(Key("game/sky.webp"), Key("game/sky.xml"),
@@ -96,8 +98,8 @@ TEST_F(Baking, DescribesEachGlyphWhereItIsDrawn) {
     EXPECT_TRUE(font.select_node("kerning[@first=65 and @second=86 and @amount<0]"));
 
     // The middle of an I is its white stem, which stands on the base line.
-    const auto box = numbers(font.find_child_by_attribute("code", "73"),
-                             {"x", "y", "width", "height", "top"});
+    const auto box =
+        numbers(font.find_child_by_attribute("code", "73"), {"x", "y", "width", "height", "top"});
     const Image pixels = decode_webp(archive.files().at("core/ui0.webp"));
     EXPECT_EQ(pixels.at(2 + 2 * box[0] + box[2], 2 + 2 * box[1] + box[3]), 0xFFFFFFFF);
     EXPECT_NEAR(box[4] + box[3], 43, 1);
@@ -108,7 +110,8 @@ TEST(BakingFaults, NameTheFileAndWriteNothing) {
         std::string file, text, reason;
     } cases[] = {
         {"art/game/other/dot.svg", svg(""), "'dot' is already taken"},
-        {"art/game/vast.svg", svg("<rect width='5000' height='1'/>", "width='5000' height='1'"), "fit"},
+        {"art/game/vast.svg", svg("<rect width='5000' height='1'/>", "width='5000' height='1'"),
+         "fit"},
         {"art/library/twice.svg", svg("<defs><g id='b'/><g id='b'/></defs>"), "'b' is already"},
         {"art/library/unused.svg", "<svg>", "line 1"},
         {"art/type.font", "<font face='No Such Face' size='9'/>", "not installed"},
@@ -121,7 +124,8 @@ TEST(BakingFaults, NameTheFileAndWriteNothing) {
         sources.write("art/game/ui/dot.svg", svg(kSquare));
         sources.write(file, text);
         const Job job{sources.path(), sources.beside("cache"), sources.beside("out")};
-        EXPECT_THAT(error_of([&] { bake_archive(job); }), AllOf(HasSubstr(file), HasSubstr(reason)));
+        EXPECT_THAT(error_of([&] { bake_archive(job); }),
+                    AllOf(HasSubstr(file), HasSubstr(reason)));
         EXPECT_FALSE(std::filesystem::exists(job.out));
     }
 }

@@ -103,10 +103,8 @@ TEST(Track, RunsRoundTheLoop) {
         Ease ease;
         std::vector<double> values;
     } cases[] = {
-        {"-7", Ease::in_out, {-7, -7, -7, -7}},
-        {"0:0 2:10", Ease::linear, {0, 5, 10, 5}},
-        {"1:0 2:30", Ease::linear, {10, 0, 30, 20}},
-        {"0:0 4:360", Ease::linear, {0, 90, 180, 270}},
+        {"-7", Ease::in_out, {-7, -7, -7, -7}},      {"0:0 2:10", Ease::linear, {0, 5, 10, 5}},
+        {"1:0 2:30", Ease::linear, {10, 0, 30, 20}}, {"0:0 4:360", Ease::linear, {0, 90, 180, 270}},
         {"0:0 3:8", Ease::in_out, {0, 2, 6, 8}},
     };
     for (const auto& [keys, ease, values] : cases) {

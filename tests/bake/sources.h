@@ -9,7 +9,8 @@
 
 namespace bake {
 
-inline std::string svg(const std::string& body, const std::string& size = "width='20' height='20'") {
+inline std::string svg(const std::string& body,
+                       const std::string& size = "width='20' height='20'") {
     return "<svg xmlns='http://www.w3.org/2000/svg' xmlns:bake='urn:zibbo:bake' " + size + ">" +
            body + "</svg>";
 }

@@ -26,7 +26,8 @@ std::string atlas_of(std::string_view image, std::initializer_list<std::string_v
     std::string xml = fmt::format(R"(<atlas image="{}" width="4096" height="2048">)", image);
     for (const std::string_view name : names)
         xml += fmt::format(R"(<picture name="{}" x="1024" y="0" width="40" height="20" left="8"
-                              top="4" full-width="100" full-height="60" density="2"/>)", name);
+                              top="4" full-width="100" full-height="60" density="2"/>)",
+                           name);
     return xml + "</atlas>";
 }
 
@@ -54,7 +55,8 @@ TEST_F(AssetGroups, LoadsAcrossStepsAndHandsOutPicturesByName) {
     EXPECT_EQ(group.texture("hole").size(), Vec2(50, 30));
     EXPECT_EQ(group.texture("hole").picture()->drawn, Rect::at({4, 2}, {20, 10}));
     const auto named = [](const char* name) { return testing::Property(&Texture::name, name); };
-    EXPECT_THAT(group.frames("bird"), ElementsAre(named("bird_000"), named("bird_001"), named("bird_002")));
+    EXPECT_THAT(group.frames("bird"),
+                ElementsAre(named("bird_000"), named("bird_001"), named("bird_002")));
 }
 
 TEST_F(AssetGroups, FreeingReleasesTexturesThatAreStillReferredToAndAbandonsALoad) {
@@ -75,13 +77,17 @@ TEST_F(AssetGroups, EveryFailureNamesItsAsset) {
     const std::pair<Action, const char*> failures[] = {
         {[&] { group.texture("page"); }, "map/page"},
         {[&] { group.frames("bird", 4); }, "map/bird"},
-        {[&] { AssetGroup({archive, renderer, audio, stage.clock()}, "map1").load_now(); }, "map1/page.webp"},
+        {[&] {
+             AssetGroup({archive, renderer, audio, stage.clock()}, "map1").load_now();
+         },
+         "map1/page.webp"},
         {[&] { Archive(std::string_view(block).substr(0, block.size() - 1)); }, "archive"},
         {[] { ParticleConfig::parse("rain.xml", "<emitter><sped/></emitter>"); }, "rain.xml"},
         {[&] {
              renderer.failing = true;
              group.load_now();
-         }, "map/a.webp"},
+         },
+         "map/a.webp"},
     };
     for (const auto& [attempt, asset] : failures)
         EXPECT_THAT(attempt, ThrowsMessage<AssetError>(HasSubstr(asset)));

@@ -60,7 +60,8 @@ TEST_F(Lifetimes, AnyCallbackMayRemoveItsNodeOrTheWholeScreenAndNothingFiresAfte
             wait(1s);
             EXPECT_THAT(log, ElementsAre("xxxx"));
             EXPECT_FALSE(handle);
-            for (const auto lane : {Clock::Lane::tweens, Clock::Lane::animations, Clock::Lane::frame_handlers})
+            for (const auto lane :
+                 {Clock::Lane::tweens, Clock::Lane::animations, Clock::Lane::frame_handlers})
                 EXPECT_EQ(stage.clock().count(lane), 0);
             root.remove_children();
         }

@@ -22,9 +22,12 @@ MATCHER_P(IsNear, point, "") {
 }
 
 inline Texture test_picture(std::string name, Vec2 size = {10, 10}, int atlas = 1) {
-    return Texture(std::make_shared<Picture>(
-        Picture{std::move(name), std::make_shared<AtlasId>(static_cast<AtlasId>(atlas)),
-                {{0, 0}, {1, 1}}, {{}, size}, size}));
+    return Texture(
+        std::make_shared<Picture>(Picture{std::move(name),
+                                          std::make_shared<AtlasId>(static_cast<AtlasId>(atlas)),
+                                          {{0, 0}, {1, 1}},
+                                          {{}, size},
+                                          size}));
 }
 
 class OnStage : public testing::Test {

@@ -15,9 +15,9 @@ struct Timelines : OnStage {
 
 TEST(Ease, EachRunsFromZeroToOneThroughItsKnownMiddle) {
     const std::pair<Ease, float> middles[] = {
-        {ease::linear, 0.5f},       {ease::quad_in, 0.25f},        {ease::quad_out, 0.75f},
-        {ease::sine_in, 0.2929f},   {ease::sine_out, 0.7071f},     {ease::sine_in_out, 0.5f},
-        {ease::back_in, -0.0877f},  {ease::back_out, 1.0877f},     {ease::bounce_out, 0.7656f},
+        {ease::linear, 0.5f},         {ease::quad_in, 0.25f},    {ease::quad_out, 0.75f},
+        {ease::sine_in, 0.2929f},     {ease::sine_out, 0.7071f}, {ease::sine_in_out, 0.5f},
+        {ease::back_in, -0.0877f},    {ease::back_out, 1.0877f}, {ease::bounce_out, 0.7656f},
         {ease::elastic_out, 1.0156f},
     };
     for (const auto& [curve, middle] : middles) {
@@ -25,12 +25,15 @@ TEST(Ease, EachRunsFromZeroToOneThroughItsKnownMiddle) {
         EXPECT_NEAR(curve(0), 0, 1e-5);
         EXPECT_NEAR(curve(0.5f), middle, 1e-4);
         EXPECT_NEAR(curve(1), 1, 1e-5);
-        for (int i = 0; i < 1000; ++i) EXPECT_NEAR(curve(i / 1000.f), curve((i + 1) / 1000.f), 0.03);
+        for (int i = 0; i < 1000; ++i)
+            EXPECT_NEAR(curve(i / 1000.f), curve((i + 1) / 1000.f), 0.03);
     }
 }
 
 TEST_F(Timelines, AStepStartsFromWhatItFindsAndLeavesTheRestAlone) {
-    node.timeline().to({.x = 100}, 1s, ease::linear).to({.x = by(-30), .width = 50}, 1s, ease::linear);
+    node.timeline()
+        .to({.x = 100}, 1s, ease::linear)
+        .to({.x = by(-30), .width = 50}, 1s, ease::linear);
     wait(0.5s);
     node.position.y = 7;
     EXPECT_THAT(node.position, IsNear(Vec2{50, 7}));

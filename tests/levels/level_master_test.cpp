@@ -3,12 +3,11 @@
 #include <set>
 #include <stdexcept>
 
-#include "playtest/source_catalogue.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "playtest/source_catalogue.h"
 
 namespace zibbo {
 namespace {

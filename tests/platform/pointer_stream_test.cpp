@@ -8,12 +8,14 @@ namespace platform {
 namespace {
 
 SDL_Event mouse(Uint32 type, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
-    if (type == SDL_MOUSEMOTION) return {.motion = {.type = type, .which = which, .x = 10, .y = 20}};
+    if (type == SDL_MOUSEMOTION)
+        return {.motion = {.type = type, .which = which, .x = 10, .y = 20}};
     return {.button = {.type = type, .which = which, .button = button, .x = 10, .y = 20}};
 }
 
 SDL_Event finger(Uint32 type, SDL_FingerID id) {
-    return {.tfinger = {.type = type, .touchId = 1, .fingerId = id, .x = 0.5f, .y = 0.25f, .windowID = 1}};
+    return {.tfinger = {
+                .type = type, .touchId = 1, .fingerId = id, .x = 0.5f, .y = 0.25f, .windowID = 1}};
 }
 
 TEST(PointerStream, MakesOnePointerOfTheMouseAndAllFingers) {
@@ -24,7 +26,8 @@ TEST(PointerStream, MakesOnePointerOfTheMouseAndAllFingers) {
         const char* stream;
     } cases[] = {
         {"a click, scaled to the stage, whose drag may leave the window",
-         {mouse(SDL_MOUSEMOTION), mouse(SDL_MOUSEBUTTONDOWN), leave, mouse(SDL_MOUSEBUTTONUP), leave},
+         {mouse(SDL_MOUSEMOTION), mouse(SDL_MOUSEBUTTONDOWN), leave, mouse(SDL_MOUSEBUTTONUP),
+          leave},
          "move 200,400; down 200,400; up 200,400; gone 0,0; "},
         {"a tap that the system echoes as a click",
          {finger(SDL_FINGERDOWN, 7), mouse(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID),
@@ -42,7 +45,8 @@ TEST(PointerStream, MakesOnePointerOfTheMouseAndAllFingers) {
         std::string stream;
         for (const SDL_Event& event : test.events)
             for (const auto& [kind, at] : pointer.translate(event, {100, 50}))
-                stream += fmt::format("{} {:.0f},{:.0f}; ", kKinds[static_cast<int>(kind)], at.x, at.y);
+                stream +=
+                    fmt::format("{} {:.0f},{:.0f}; ", kKinds[static_cast<int>(kind)], at.x, at.y);
         EXPECT_EQ(stream, test.stream) << test.what;
     }
 }

@@ -26,7 +26,9 @@ struct Tile {
     int x = 0;
     int y = 0;
 
-    int width() const { return std::max(image.width, static_cast<int>(kLetterWidth * label.size())); }
+    int width() const {
+        return std::max(image.width, static_cast<int>(kLetterWidth * label.size()));
+    }
 };
 
 /// The library of the nearest asset tree around `source`, or else around the working folder.
@@ -70,7 +72,8 @@ double scale_of(const Drawing& drawing, const Preview& preview) {
     return std::min(preview.zoom, preview.fit / std::max(drawing.width, drawing.height));
 }
 
-/// Places the tiles in rows and returns a blank sheet that holds them. A whole clip has its own rows.
+/// Places the tiles in rows and returns a blank sheet that holds them. A whole clip has its own
+/// rows.
 Image lay_out(std::vector<Tile>& tiles, const Preview& preview) {
     int x = kGap;
     int y = kGap;
@@ -96,7 +99,8 @@ Image lay_out(std::vector<Tile>& tiles, const Preview& preview) {
 void draw_tile(cairo_t* canvas, Tile& tile) {
     set_colour(canvas, "gray", 0.35);
     cairo_set_line_width(canvas, 1);
-    cairo_rectangle(canvas, tile.x - 0.5, tile.y - 0.5, tile.image.width + 1, tile.image.height + 1);
+    cairo_rectangle(canvas, tile.x - 0.5, tile.y - 0.5, tile.image.width + 1,
+                    tile.image.height + 1);
     cairo_stroke(canvas);
 
     cairo_set_source_surface(canvas, surface_of(tile.image).get(), tile.x, tile.y);

@@ -39,7 +39,8 @@ struct Ids {
         for (auto url = text.find("url("); url != text.npos; url = text.find("url(", url + 1)) {
             const auto hash = text.find('#', url);
             if (hash == text.npos) return;
-            wanted.emplace_back(text.substr(hash + 1, text.find_first_of(")'\" ", hash) - hash - 1));
+            wanted.emplace_back(
+                text.substr(hash + 1, text.find_first_of(")'\" ", hash) - hash - 1));
         }
     }
 };

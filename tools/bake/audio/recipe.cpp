@@ -61,9 +61,11 @@ private:
 std::string phrase(Line& line, double tempo) {
     const std::string name = line.word();
     const auto* instrument = std::ranges::find(kInstruments, name, &Instrument::name);
-    if (instrument == kInstruments.end()) throw Error(fmt::format("there is no '{}' to play", name));
+    if (instrument == kInstruments.end())
+        throw Error(fmt::format("there is no '{}' to play", name));
     return fmt::format(
-        "X:1\nM:none\nL:1/16\nQ:1/4={}\n%%propagate-accidentals not\nK:C\n%%MIDI {}\n%%MIDI nobeataccents\n"
+        "X:1\nM:none\nL:1/16\nQ:1/4={}\n%%propagate-accidentals not\nK:C\n%%MIDI {}\n%%MIDI "
+        "nobeataccents\n"
         "%%MIDI chordattack 0\n!f!{}\n",
         tempo, instrument->midi, fmt::join(line.clause(), " "));
 }
