@@ -17,12 +17,12 @@ struct Sign {
 
 constexpr Sign kSigns[] = {
     {"sound_fire1", "fire booster", true},
-    {"sound_bomb", "bomb booster", true},
+    {"sound_bomb", "bomb or cannon shot", true},
     {"sound_sword", "sword", true},
     {"sound_jump", "helper's landing", true},
     {"sound_hand", "board: free swaps"},
     {"sound_more_moves", "board: offers of moves"},
-    {"sound_free_zibbo", "map: Zibbos freed"},
+    {"sound_free_zibbo", "map: cages opened"},
 };
 
 }  // namespace

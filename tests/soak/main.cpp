@@ -15,7 +15,7 @@ using namespace zibbo::test;
 struct Plan {
     std::uint64_t seed = 1;
     unsigned campaigns = 1;
-    unsigned monkeys = 144;
+    unsigned monkeys = 300;
     unsigned jobs = std::max(std::thread::hardware_concurrency(), 1U);
 };
 

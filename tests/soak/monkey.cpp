@@ -1,5 +1,7 @@
 #include "soak/monkey.h"
 
+#include <numeric>
+
 #include <fmt/core.h>
 
 #include "engine/display/image.h"
@@ -12,21 +14,20 @@ namespace {
 constexpr std::string_view kSocialId = "ka42";
 constexpr std::array kSteps{rules::kUp, rules::kDown, rules::kRight, rules::kRight * -1};
 
-bool has_atomic_piece(int level) {
-    return setup_for({.level = level}).state.atomic_cell.has_value();
-}
-
-/// Mostly one with helpers, and as often as not one with chocolate or an atomic piece.
+/// Mostly one with helpers, and more often than by chance one with chocolate or an atomic piece.
 int some_level(engine::Random& random) {
-    const int lowest = random.one_in(5) ? 1 : kFreeZibboLevels[2];
-    const auto any = [&] { return random.between(lowest, kLastLevel); };
-    int level = any();
-    if (random.one_in(3)) {
-        while (level_type(level) != LevelType::choco) level = any();
-    } else if (random.one_in(3)) {
-        while (!has_atomic_piece(level)) level = any();
-    }
-    return level;
+    constexpr std::array<bool (*)(int), 6> kTastes{
+        [](int /*level*/) { return true; },
+        [](int level) { return zibbos_freed_at(level) >= 3; },
+        [](int level) { return zibbos_freed_at(level) >= 7; },
+        [](int level) { return level_type(level) == LevelType::choco; },
+        [](int level) { return level_type(level) == LevelType::choco && world_of(level) > 5; },
+        [](int level) { return setup_for({.level = level}).state.atomic_cell.has_value(); },
+    };
+    std::vector<int> levels(kLastLevel);
+    std::iota(levels.begin(), levels.end(), 1);
+    std::erase_if(levels, std::not_fn(random.pick(kTastes)));
+    return random.pick(levels);
 }
 
 Progress some_progress(engine::Random& random) {

@@ -1,6 +1,7 @@
 #include "soak/soak.h"
 
 #include <chrono>
+#include <csignal>
 #include <list>
 #include <thread>
 
@@ -11,13 +12,18 @@
 namespace zibbo::test {
 namespace {
 
+using RealClock = std::chrono::steady_clock;
+
 constexpr std::size_t kLastWords = 6000;
+/// Many times what a campaign takes: a run that lasts longer is stuck in one step.
+constexpr std::chrono::hours kLongestRun{1};
 
 struct Run {
     explicit Run(const Command& what) : command(what), child(what) {}
 
     const Command& command;
     process::Child child;
+    RealClock::time_point deadline = RealClock::now() + kLongestRun;
 };
 
 void take_result(Run& run, SoakResult& result) {
@@ -43,6 +49,7 @@ SoakResult soak(const std::vector<Command>& commands, unsigned at_a_time) {
             running.emplace_back(commands[ended + running.size()]);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         running.remove_if([&](Run& run) {
+            if (RealClock::now() > run.deadline) run.child.stop(SIGKILL);
             if (!run.child.has_ended()) return false;
             take_result(run, result);
             fmt::print(stderr, "\r{} of {} runs ended", ++ended, commands.size());

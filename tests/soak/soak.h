@@ -15,7 +15,7 @@ struct SoakResult {
 };
 
 /// Runs the commands, so many at a time, and adds up the tallies that they print. Each has a
-/// process of its own, so that a crash or a leak is laid at the door of the one that caused it:
+/// process of its own, so that a crash, a hang or a leak is laid at the right door:
 /// its last words and the command that replays it go to standard error.
 SoakResult soak(const std::vector<Command>& commands, unsigned at_a_time);
 

@@ -14,7 +14,7 @@ TEST(Campaign, LeadsFromAFirstLaunchThroughEveryScreenToTheFirstZibbo) {
 
     for (const char* what :
          {"screen: title", "screen: story", "screen: level passed", "screen: level failed",
-          "player: lives waited for", "player: videos watched", "map: Zibbos freed",
+          "player: lives waited for", "player: videos watched", "map: cages opened",
           "returns to an equal screen"})
         EXPECT_GT(world.tally[what], 0) << what;
 }

@@ -17,7 +17,7 @@ INSTANTIATE_TEST_SUITE_P(, MonkeyWithSeed, testing::Range(1, 7), testing::PrintT
 TEST(Monkey, GetsToWhereThingsOverlap) {
     std::vector<std::string> missing{
         "overlap: fire booster in a cascade",
-        "overlap: bomb booster in a cascade",
+        "overlap: bomb or cannon shot in a cascade",
         "overlap: sword in a cascade",
         "overlap: helper's landing in a cascade",
         "overlap: chocolate in a cascade",
