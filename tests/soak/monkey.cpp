@@ -68,6 +68,7 @@ const Monkey::Whim Monkey::kWhims[] = {
     {&Monkey::use_helper,            100,       1000,         0},
     {&Monkey::use_chocolate,          30,        500,         0},
     {&Monkey::use_top_bar,             8,          8,        30},
+    {&Monkey::log_in,                  1,          1,        20},
     {&Monkey::look,                  200,        200,       200},
     {&Monkey::go_away,                15,         15,        15},
     {&Monkey::set_the_clock,          10,         10,        10},
@@ -218,6 +219,15 @@ void Monkey::use_chocolate() {
 void Monkey::use_top_bar() {
     constexpr std::array kButtons{"top_bar_buttons", "btn_close", "btn_facebook", "btn_facebook"};
     tap_one_of(random_.pick(kButtons));
+}
+
+void Monkey::log_in() {
+    constexpr Vec2 kGear{1988, 65};
+    if (!player().sees("btn_close")) player().tap(kGear);
+    for (const char* button : {"btn_facebook", "button_facebook"}) {
+        player().wait(Seconds(random_.real(0, 1)));
+        tap_one_of(button);
+    }
 }
 
 void Monkey::look() {

@@ -49,6 +49,7 @@ private:
     void use_helper();
     void use_chocolate();
     void use_top_bar();
+    void log_in();
     void look();
 
     void go_away();
