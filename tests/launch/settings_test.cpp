@@ -37,11 +37,10 @@ private:
 };
 
 TEST(Settings, EveryFlagReachesItsField) {
-    const Settings settings =
-        settings_from({"--window=1280x750", "--save-dir=saves", "--server=https://zibbo.test",
-                       "--server-ca=" ZIBBO_GAME, "--seed=18446744073709551615", "--verbose",
-                       "--store=Amazon", "--ad-unit=unit", "--social-app=app", "--social-id=ka42",
-                       "--social-name=Ka Bold", "--package=org.zibbo"});
+    const Settings settings = settings_from(
+        {"--window=1280x750", "--save-dir=saves", "--server=https://zibbo.test", "--server-ca",
+         ZIBBO_GAME, "--seed=18446744073709551615", "--verbose", "--store=Amazon", "--ad-unit=unit",
+         "--social-app=app", "--social-id=ka42", "--social-name=Ka Bold", "--package=org.zibbo"});
     EXPECT_EQ(settings.window, (engine::Vec2{1280, 750}));
     EXPECT_EQ(settings.seed, UINT64_MAX);
     EXPECT_TRUE(settings.verbose);

@@ -222,8 +222,7 @@ void Monkey::use_top_bar() {
 }
 
 void Monkey::log_in() {
-    constexpr Vec2 kGear{1988, 65};
-    if (!player().sees("btn_close")) player().tap(kGear);
+    if (!player().sees("btn_close")) tap_one_of(kGear);
     for (const char* button : {"btn_facebook", "button_facebook"}) {
         player().wait(Seconds(random_.real(0, 1)));
         tap_one_of(button);

@@ -31,7 +31,7 @@ void SensiblePlayer::act() {
     if (level && level->is_in_play()) return make_a_move(level->board());
     if (answer_video_offer() || answer_offer_of_moves() || answer_offer_of_lives()) return;
     if (tap("btn_ok") || tap("arrow_green") || tap("sign_home") || tap(kPlayButton)) return;
-    if (launch_.is_on(Screen::map)) scroll_to_play_button();
+    if (launch_.is_on(Screen::map)) uncover_play_button();
 }
 
 bool SensiblePlayer::tap(std::string_view picture) {
@@ -105,11 +105,13 @@ void SensiblePlayer::make_a_move(const Board& board) {
     player_.drag(board.geometry().centre_of(swap.from), board.geometry().centre_of(swap.to), 1);
 }
 
-void SensiblePlayer::scroll_to_play_button() {
+void SensiblePlayer::uncover_play_button() {
     constexpr float kLongestPull = 400;
     constexpr Vec2 kGrip{20, kStageCentre.y};
     const Node* button = find_anywhere(launch_.game.mother_sprite, kPlayButton);
     if (!button) return;
+    // At the top of the map, the open bar lies over the button.
+    if (player_.touchable("btn_close")) tap(kGear);
     const float way = kGrip.y - centre_on_stage(*button).y;
     if (std::abs(way) > kLongestPull)
         player_.drag(kGrip, kGrip + Vec2{0, std::copysign(kLongestPull, way)});

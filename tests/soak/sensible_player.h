@@ -5,6 +5,8 @@
 
 namespace zibbo::test {
 
+inline constexpr std::string_view kGear = "top_bar_buttons_010";
+
 /// A player who wants to get on. It keeps no plan, but looks at the screen and does the one thing
 /// that leads on from there, by touch alone; so it can take over from anyone at any moment.
 class SensiblePlayer {
@@ -27,7 +29,7 @@ private:
     bool answer_offer_of_moves();
     bool answer_offer_of_lives();
     void make_a_move(const Board& board);
-    void scroll_to_play_button();
+    void uncover_play_button();
 
     WatchedGame& launch_;
     ScriptedPlayer& player_ = launch_.player;
