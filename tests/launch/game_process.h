@@ -20,9 +20,10 @@ public:
 private:
     static Words command(const process::ScratchFolder& home, const Words& variables,
                          const std::string& program, const Words& flags) {
-        // GL drivers leak when they are unloaded.
+        // A shell has its background jobs ignore interrupts, and GL drivers leak when unloaded.
         Words words{"env",
                     "--ignore-environment",
+                    "--default-signal",
                     "--chdir=" + home.path().string(),
                     "HOME=" + home.path().string(),
                     "XDG_RUNTIME_DIR=" + home.path().string(),
