@@ -1,5 +1,7 @@
 #include "board/rules/level_start.h"
 
+#include <climits>
+
 #include <gmock/gmock.h>
 
 #include "board/rules/cascade.h"
@@ -35,6 +37,8 @@ TEST(MoveBudget, FollowsLevelWorldAndPity) {
         {{.level = 16, .is_hard = true}, 29, 24, 0},
         {{.level = 30, .pity_level = 30, .pity_moves = 3}, 37, 29, 3},
         {{.level = 31, .pity_level = 30, .pity_moves = 3}, 29, 29, 0},
+        {{.level = 31, .pity_level = 31, .pity_moves = INT_MAX}, 1'000'029, 29, 1'000'000},
+        {{.level = 31, .pity_level = 31, .pity_moves = -99}, 29, 29, 0},
         {{.level = 241, .world = 9, .is_hard = true}, 16, 16, 0},
     };
     for (const auto& c : cases) {

@@ -13,6 +13,8 @@ constexpr int kHardLevelCut = 5;
 constexpr int kEarlyLevelGift = 5;
 /// A level gets the gift once for each of these that it has not passed.
 constexpr int kEarlyLevels[] = {15, 30};
+/// Far beyond what losses can earn, but the count comes from a file or a server.
+constexpr int kMostPityMoves = 1'000'000;
 
 // A full 9 x 9 board of four colours is accepted about once in a thousand fills.
 constexpr int kMaxFills = 100'000;
@@ -103,7 +105,8 @@ void get_specials(int grid_level, Grid& grid) {
 
 MoveBudget move_budget(const BoardDefinition& board, const Attempt& attempt) {
     const int base = board.num_moves - (attempt.is_hard ? kHardLevelCut : 0) - attempt.world;
-    const int pity = attempt.pity_level == attempt.level ? attempt.pity_moves : 0;
+    const int pity =
+        attempt.pity_level == attempt.level ? std::clamp(attempt.pity_moves, 0, kMostPityMoves) : 0;
     MoveBudget budget{.num_moves = base + pity, .base_moves = base, .current_pity_moves = pity};
     for (const int last_level : kEarlyLevels) {
         if (attempt.level <= last_level) budget.num_moves += kEarlyLevelGift;
