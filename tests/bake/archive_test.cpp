@@ -43,6 +43,17 @@ TEST_F(Baking, StoresDataBehindASortedIndex) {
               "ZIBBO-ARCHIVE 2\n3 levels/1.json\n6 story/lines.txt\n[1]Hello\n");
 }
 
+TEST_F(Baking, GivesEachPictureOrClipOnDemandAnAtlasOfItsOwn) {
+    sources_.write("art/core/rare/ON_DEMAND", "");
+    sources_.write("art/core/rare/card.svg", svg(kSquare));
+    sources_.write("art/core/rare/sad.svg", svg("<bake:clip frames='3'/>" + kSquare));
+    const Archive archive = bake();
+    ASSERT_THAT(archive.files(), ElementsAre(Key("core/card.webp"), Key("core/card.xml"),
+                                             Key("core/sad.webp"), Key("core/sad.xml")));
+    EXPECT_THAT(archive.files().at("core/sad.xml"),
+                AllOf(HasSubstr("on-demand"), HasSubstr("sad_002")));
+}
+
 TEST_F(Baking, TrimsPremultipliesAndSharesPictures) {
     sources_.write("art/game/sky.svg", svg(kSquare));
     sources_.write("art/game/ui/dot.svg",

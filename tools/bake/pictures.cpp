@@ -20,31 +20,39 @@ class Sheets {
 public:
     explicit Sheets(Path art) : art_(std::move(art)) {}
 
-    /// With no `sheet`, the drawing is a backdrop.
-    void add(const std::string& group, const std::string& sheet, Drawing drawing) {
+    /// With no `folder`, the drawing is a backdrop.
+    void add(const std::string& group, const std::string& folder, Drawing drawing) {
         const auto [holder, added] = sources_.try_emplace({group, drawing.name}, drawing.source);
         if (!added) {
             throw Error(drawing.source, fmt::format("the name '{}' is already taken by {}",
                                                     drawing.name, holder->second.string()));
         }
-        const bool on_demand = std::filesystem::exists(art_ / group / sheet / kOnDemandMark);
-        Sheet& home =
-            sheet.empty() || on_demand
-                ? sheets_.emplace_back(Sheet{group, drawing.name, true, Encoding::lossy, on_demand})
-                : named(group, sheet);
-        home.drawings.push_back(std::move(drawing));
+        find_or_add(sheet_for(group, folder, drawing)).drawings.push_back(std::move(drawing));
     }
 
     const std::vector<Sheet>& all() const { return sheets_; }
 
 private:
-    Sheet& named(const std::string& group, const std::string& name) {
-        for (Sheet& sheet : sheets_) {
-            if (sheet.group == group && sheet.name == name && !sheet.backdrop) return sheet;
+    Sheet sheet_for(const std::string& group, const std::string& folder,
+                    const Drawing& drawing) const {
+        const auto marked = [&](std::string_view mark) {
+            return std::filesystem::exists(art_ / group / folder / mark);
+        };
+        const bool on_demand = marked(kOnDemandMark);
+        if (folder.empty() || on_demand) {
+            const std::string& name = drawing.clip.empty() ? drawing.name : drawing.clip;
+            return {group, name, true, Encoding::lossy, on_demand};
         }
-        const bool lossy = std::filesystem::exists(art_ / group / name / kLossyMark);
-        return sheets_.emplace_back(
-            Sheet{group, name, false, lossy ? Encoding::lossy : Encoding::lossless});
+        return {group, folder, false, marked(kLossyMark) ? Encoding::lossy : Encoding::lossless};
+    }
+
+    Sheet& find_or_add(Sheet wanted) {
+        for (Sheet& sheet : sheets_) {
+            if (sheet.group == wanted.group && sheet.name == wanted.name &&
+                sheet.alone == wanted.alone)
+                return sheet;
+        }
+        return sheets_.emplace_back(std::move(wanted));
     }
 
     Path art_;

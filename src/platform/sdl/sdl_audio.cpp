@@ -13,11 +13,11 @@ namespace platform {
 namespace {
 
 constexpr int kSampleRate = 44100;
-constexpr int kBufferFrames = 1024;
+constexpr int kBufferFrames = 2048;
 // Two sounds for every cell of the largest board, and some to spare.
 constexpr int kChannels = 192;
-// Copies of a sound that start this close together add up in phase: all they bring is distortion.
-constexpr Uint64 kSameMomentMs = 12;
+// Copies of a sound that start in the same buffer add up in phase: all they bring is distortion.
+constexpr Uint64 kSameMomentMs = 1000 * kBufferFrames / kSampleRate;
 
 using Chunk = Owned<Mix_Chunk, Mix_FreeChunk>;
 

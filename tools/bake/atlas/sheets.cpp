@@ -56,8 +56,8 @@ private:
 
     std::string key_of(const Sheet& sheet) const {
         std::string contents =
-            fmt::format("{} {}/{} {} {} {}\n", kSheetRevision, sheet.group, sheet.name,
-                        sheet.backdrop, sheet.on_demand, static_cast<int>(sheet.encoding));
+            fmt::format("{} {}/{} {} {} {}\n", kSheetRevision, sheet.group, sheet.name, sheet.alone,
+                        sheet.on_demand, static_cast<int>(sheet.encoding));
         for (const Drawing& drawing : sheet.drawings) {
             contents += fmt::format("{} {}\n", drawing.name, keys_.at(&drawing));
         }
@@ -92,10 +92,10 @@ private:
 
         Archive files;
         int index = 0;
-        const bool in_parts = sheet.encoding == Encoding::lossy && !sheet.backdrop;
+        const bool in_parts = sheet.encoding == Encoding::lossy && !sheet.alone;
         for (const Atlas& atlas :
              build_atlases(cutouts, in_parts ? kLossyPageSide : kLargestPage)) {
-            const std::string name = sheet.name + (sheet.backdrop ? "" : std::to_string(index++));
+            const std::string name = sheet.name + (sheet.alone ? "" : std::to_string(index++));
             const std::string path = sheet.group + '/' + name;
             files.add(path + ".webp", encode_webp(atlas.image, sheet.encoding));
             files.add(path + ".xml", atlas.to_xml(name + ".webp", sheet.on_demand));

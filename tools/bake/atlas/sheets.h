@@ -14,7 +14,7 @@ namespace bake {
 struct Sheet {
     std::string group;
     std::string name;
-    bool backdrop = false;  ///< One picture with a texture to itself.
+    bool alone = false;  ///< One picture or clip with a texture to itself.
     Encoding encoding = Encoding::lossless;
     bool on_demand = false;  ///< The game decodes it only while it is on the screen.
     std::vector<Drawing> drawings;
