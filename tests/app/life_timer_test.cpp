@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "support/shell.h"
@@ -37,6 +39,24 @@ TEST(LifeTimer, PaysForTimeAwayOnceWhetherTheGameWasClosedOrMinimised) {
             EXPECT_EQ(saved_progress(device).lives, test.lives_after);
             EXPECT_EQ(shell.game.life_timer.life_seconds_text(), test.text_a_second_later);
         }
+    }
+}
+
+TEST(LifeTimer, AWaitThatNoRecordHeldIsKeptOverRelaunchesAndReturns) {
+    // So come an account brought to a new device, and lives that the server has lowered.
+    for (const bool relaunch : {true, false}) {
+        SCOPED_TRACE(relaunch ? "relaunched" : "back from the background");
+        FakeDevice device;
+        save_progress(device, {.lives = 3});
+        std::optional<Shell> shell(std::in_place, device);
+        shell->player.wait(20min);
+        if (relaunch)
+            shell.emplace(device);
+        else
+            shell->player.go_away(0s);
+        shell->player.wait(11min);
+        EXPECT_EQ(shell->game.player.lives, 4);
+        EXPECT_EQ(saved_progress(device).lives, 4);
     }
 }
 

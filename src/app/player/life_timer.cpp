@@ -32,8 +32,9 @@ void LifeTimer::check_for_earned_lives() {
     const auto earned =
         static_cast<int>(std::clamp<long long>(waited / kReplenishTime, 0, kMostLives));
 
-    // One flush takes both the lives and the new start, so no life can be paid twice.
-    if (earned > 0) record_.time_started_waiting = started + earned * kReplenishTime;
+    // One flush takes both the lives and the new start, so no life can be paid twice. A wait that
+    // the record did not hold starts now, and is kept so that it goes on over relaunches.
+    record_.time_started_waiting = started + earned * kReplenishTime;
     store_lives(earned);
     if (player_.lives < kMostLives) setup_timer((earned + 1) * kReplenishTime - waited);
 }
