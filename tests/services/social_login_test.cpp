@@ -9,6 +9,7 @@ namespace zibbo::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::StartsWith;
 using wire::Endpoint;
@@ -118,12 +119,55 @@ TEST(SocialLogin, OnlyAnErrorRepeatsTheDeactivation) {
             return failing ? FakeHttp::Answer("result_message=Error") : last;
         };
         at.log_in();
-        for (int turn = 0; turn < 10; ++turn) at.device.http.poll({});
+        for (int turn = 0; turn < 10; ++turn) {
+            at.device.http.poll({});
+            at.player.wait(5s);
+        }
 
         EXPECT_EQ(at.online.sent(Endpoint::deactivate_old_fb).size(), 3);
         EXPECT_EQ(at.online.starts, 1);
         EXPECT_EQ(at.online.game.player.coins, 140);
     }
+}
+
+TEST(SocialLogin, AFailingRetirementIsAskedAgainAfterPausesThatDoubleUpToAMinute) {
+    AtThePrompt at;
+    const engine::Clock& clock = at.online.game.stage.clock();
+    std::string retiring = "Error";
+    std::vector<Seconds> asked;
+    at.device.http.server = [&](const FakeHttp::Request& request) {
+        if (request.url.ends_with("retrieve_fb_user.php"))
+            return FakeHttp::Answer(existing({.lives = 0, .coins = 100}).encode());
+        if (!request.url.ends_with("deactivate_old_fb.php")) return FakeHttp::Answer();
+        asked.push_back(clock.now());
+        return FakeHttp::Answer("result_message=" + retiring);
+    };
+    const auto play = [&](Seconds duration) {
+        for (Seconds played{}; played < duration; played += engine::kStep) {
+            at.device.http.poll({});
+            at.player.wait(engine::kStep);
+        }
+    };
+    const auto seconds_asked = [&] {
+        std::vector<long> seconds;
+        for (const Seconds moment : asked) seconds.push_back(std::lround((moment - asked[0]) / 1s));
+        return seconds;
+    };
+
+    at.log_in();
+    play(20s);
+    EXPECT_THAT(seconds_asked(), ElementsAre(0, 1, 3, 7, 15));
+    EXPECT_EQ(at.online.message(), "Merging error.");
+    EXPECT_EQ(at.online.starts, 1);
+
+    play(5min);
+    EXPECT_THAT(seconds_asked(), ElementsAreArray({0, 1, 3, 7, 15, 31, 63, 127, 191, 255, 319}));
+    retiring = "Success";
+    play(5min);
+    EXPECT_EQ(seconds_asked().size(), 12);
+    EXPECT_EQ(seconds_asked().back(), 383);
+    EXPECT_EQ(at.online.message(), "Merged!");
+    EXPECT_EQ(saved_progress(at.device).coins, 140);
 }
 
 TEST(SocialLogin, EveryOtherOutcomeClosesThePromptAndChangesNothing) {

@@ -6,6 +6,8 @@
 namespace zibbo {
 namespace {
 
+constexpr Seconds kLongestPause = 64s;
+
 void merge(Progress& device, const Progress& social) {
     device.level = std::max(device.level, social.level);
     device.detour_level = std::max(device.detour_level, social.detour_level);
@@ -62,8 +64,13 @@ void AccountMerge::deactivate_old_fb_result(const GameServer::Answer& answer) {
         game_.economy.store_all();
         return end_with("Merged!");
     }
-    if (message == wire::kError) deactivate_old_fb();
+    if (message == wire::kError) deactivate_old_fb_later();
     end_with("Merging error.");
+}
+
+void AccountMerge::deactivate_old_fb_later() {
+    scope_.after(retry_pause_, [this] { deactivate_old_fb(); });
+    retry_pause_ = std::min(2 * retry_pause_, kLongestPause);
 }
 
 void AccountMerge::end_with(std::string_view outcome) {

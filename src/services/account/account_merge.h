@@ -11,7 +11,9 @@ class Game;
 
 /// Follows a social login: if an account on the server already holds the player's social id, its
 /// progress is added to the device's and that account is retired, so it cannot be merged again.
-/// However that goes, a merge runs `Game::start_game` once.
+/// However that goes, a merge runs `Game::start_game` once. A server that answers the retirement
+/// with an error is asked again for as long as the merge lives, after a pause that doubles up to
+/// about a minute.
 class AccountMerge {
 public:
     AccountMerge(const Scope& owner, Game& game, GameServer& server)
@@ -23,12 +25,14 @@ private:
     void process_fb_id_result(const GameServer::Answer& answer);
     void deactivate_old_fb();
     void deactivate_old_fb_result(const GameServer::Answer& answer);
+    void deactivate_old_fb_later();
     void end_with(std::string_view outcome);
 
     Game& game_;
     GameServer& server_;
     ChildScope scope_;
     bool game_already_started_ = false;
+    Seconds retry_pause_ = 1s;
 };
 
 }  // namespace zibbo
