@@ -1,11 +1,15 @@
 #include "effects/bolts.h"
 
+#include <optional>
+
 #include "effects/parts.h"
 
 namespace zibbo::pb {
 namespace {
 
 constexpr int kFirstAtomicType = 71;
+/// The codes past the six colours, up to this one, stand for the colour bomb.
+constexpr int kLastColourBombType = 12;
 
 /// What differs between the bolts that are drawn as lightning. An empty picture is left out.
 struct Style {
@@ -22,6 +26,8 @@ struct Style {
     Seconds fade = 0.5s;
     Sound strike;
     Sound pop;
+    /// The atomic piece that strikes, which shows itself where it is its own target.
+    std::optional<int> atomic_type;
 };
 
 Style atomic_style(const Assets& assets, int atomic_type, engine::Random& random) {
@@ -84,15 +90,23 @@ Style atomic_style(const Assets& assets, int atomic_type, engine::Random& random
          .pop = Sound::match2},
     };
     assert(atomic_type >= kFirstAtomicType && atomic_type < kFirstAtomicType + std::ssize(styles));
-    return styles[atomic_type - kFirstAtomicType];
+    Style style = styles[atomic_type - kFirstAtomicType];
+    style.atomic_type = atomic_type;
+    return style;
 }
 
-Image& add_target_copy(Node& effect, const GameSlots& slots, const Bolt& bolt) {
-    const int type = bolt.target_type;
-    const Texture& picture = is_colour(type)            ? slots.fruit[type - 1]
-                             : type >= kFirstAtomicType ? slots.atomic.at(type - kFirstAtomicType)
-                                                        : slots.cookie_ball;
-    Image& copy = add_centred(effect, picture, bolt.to);
+/// No other piece is struck today, but a bolt must not fail on one.
+Texture target_picture(const GameSlots& slots, int type, std::optional<int> atomic_type) {
+    if (is_colour(type)) return slots.fruit[type - 1];
+    if (type > 0 && type <= kLastColourBombType) return slots.cookie_ball;
+    if (type == atomic_type) return slots.atomic[type - kFirstAtomicType];
+    return {};
+}
+
+Image& add_target_copy(Node& effect, const GameSlots& slots, const Bolt& bolt,
+                       std::optional<int> atomic_type) {
+    Image& copy =
+        add_centred(effect, target_picture(slots, bolt.target_type, atomic_type), bolt.to);
     copy.set({.width = 0.8f * bolt.spacing, .height = 0.8f * bolt.spacing});
     return copy;
 }
@@ -119,7 +133,7 @@ void strike(const Canvas& canvas, const Style& style, const Bolt& bolt) {
 
     Image& end_ring = add_end_ring(effect, style.end_ring, bolt);
     end_ring.blend = Blend::add;
-    Image& target = add_target_copy(effect, canvas.assets.game, bolt);
+    Image& target = add_target_copy(effect, canvas.assets.game, bolt, style.atomic_type);
     Image& lightning = add_lightning(effect, style, bolt);
 
     Sounds& sounds = canvas.sounds;
@@ -163,7 +177,7 @@ void new_lightning_single(const Canvas& canvas, const Bolt& bolt) {
     Sounds& sounds = canvas.sounds;
 
     Node& effect = canvas.begin();
-    Image& target = add_target_copy(effect, assets.game, bolt);
+    Image& target = add_target_copy(effect, assets.game, bolt, std::nullopt);
     Node& head = effect.add().set({.position = bolt.from});
     auto& spark = effect.add<Emitter>(assets.particles.test4, assets.core.particle_speed_blast);
     spark.follow(head);

@@ -3,7 +3,8 @@
 #include "effects/canvas.h"
 
 /// Bolts from an atomic piece or a colour bomb to the pieces it strikes. Each shows a copy of its
-/// target from the moment it is made, so the caller may take the real piece away at once.
+/// target from the moment it is made, so the caller may take the real piece away at once: a colour,
+/// a colour bomb, or the striking atomic piece itself. Of any other target there is no copy.
 namespace zibbo::pb {
 
 struct Bolt {

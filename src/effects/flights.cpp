@@ -39,7 +39,8 @@ void collect(const Canvas& canvas, const Pickup& pickup, Vec2 foot, Vec2 end) {
 
 void new_fruit(const Canvas& canvas, Vec2 foot, Vec2 icon, int type, float speed) {
     Node& effect = canvas.begin();
-    Image& fruit = add_centred(effect, canvas.assets.game.fruit.at(type - 1), foot);
+    const auto& fruits = canvas.assets.game.fruit;
+    Image& fruit = add_centred(effect, is_colour(type) ? fruits[type - 1] : fruits[0], foot);
     fruit.set({.width = kIconSize.x, .height = kIconSize.y});
 
     std::vector<Vec2> way = swoop(foot, icon, 200, icon + kIconSize / 2);

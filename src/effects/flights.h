@@ -6,7 +6,8 @@
 /// piece's cell, and `icon` the top-left corner of a goal icon.
 namespace zibbo::pb {
 
-/// A higher `speed` makes a longer flight, so that pieces cleared together arrive in turn.
+/// A higher `speed` makes a longer flight, so that pieces cleared together arrive in turn. A type
+/// that is no colour flies as an orange.
 void new_fruit(const Canvas& canvas, Vec2 foot, Vec2 icon, int type, float speed);
 void new_ingredient(const Canvas& canvas, Vec2 foot, Vec2 icon, int type);
 

@@ -117,6 +117,63 @@ TEST_F(Effects, AFruitLandsOnItsGoalIcon) {
     EXPECT_LT((landed - Vec2{1670, 550}).length(), 0.1f);
 }
 
+TEST_F(Effects, AFlightOrABoltShowsThePieceOfAnyCode) {
+    using Show = void (*)(const Canvas&, int);
+    const Show fruit = [](auto& on, int type) { pb::new_fruit(on, kFrom, kTo, type, 0); };
+    const Show plain = [](auto& on, int type) {
+        pb::new_lightning_single3(on, {kFrom, kTo, 120, type, 0.5s});
+    };
+    const Show spark = [](auto& on, int type) {
+        pb::new_lightning_single(on, {kFrom, kTo, 120, type, 0.5s});
+    };
+    const Show red = [](auto& on, int type) {
+        pb::new_lightning_atomic(on, 71, {kFrom, kTo, 120, type, 0.5s});
+    };
+    const Show pink = [](auto& on, int type) {
+        pb::new_lightning_atomic(on, 75, {kTo, kTo, 120, type, 0.2s});
+    };
+    const struct {
+        Show show;
+        int type;
+        std::string_view picture;
+    } cases[] = {
+        // A fruit that is no colour flies as an orange.
+        {fruit, 0, "fruit_orange"},
+        {fruit, 1, "fruit_orange"},
+        {fruit, 2, "fruit_yellow"},
+        {fruit, 6, "fruit_red"},
+        {fruit, 7, "fruit_orange"},
+        {fruit, 75, "fruit_orange"},
+        // A bolt copies a colour or a colour bomb, and an atomic bolt its own piece; other codes
+        // have no picture.
+        {plain, 0, ""},
+        {plain, 1, "fruit_orange"},
+        {spark, 6, "fruit_red"},
+        {plain, 7, "cookie_ball"},
+        {spark, 10, "cookie_ball"},
+        {plain, 12, "cookie_ball"},
+        {plain, 13, ""},
+        {red, 70, ""},
+        {red, 71, "atomic"},
+        {red, 72, ""},
+        {pink, 75, "atomic_pink"},
+        {plain, 75, ""},
+        {spark, 76, ""},
+        {pink, 76, ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.type);
+        const Canvas canvas = new_canvas();
+        test.show(canvas, test.type);
+        player.wait(engine::kStep);
+        std::string shown;
+        for (std::string_view piece : {"fruit_", "cookie_ball", "atomic"})
+            for (const Image* image : player.visible(piece)) shown += image->texture.name();
+        EXPECT_EQ(shown, test.picture);
+        canvas.layer.remove();
+    }
+}
+
 TEST_F(Effects, TheSweepsPuffFadesItsPieceOrDoesWithout) {
     const Canvas canvas = new_canvas();
     Node& stays = canvas.layer.add();
