@@ -27,10 +27,10 @@ TEST(Swaps, StandOnlyWithARunACombinationOrTheFreeSwap) {
         SwapResult result;
         const char* afterwards;
     } cases[] = {
-        {"o y o o", false, accepted, "y o o o"},     {"o y o o", true, accepted, "y o o o"},
-        {"o y g o", false, taken_back, "o y g o"},   {"o- y g o", false, taken_back, "o- y g o"},
-        {"o y g o", true, accepted_free, "y o g o"}, {"o- y| g o", true, accepted, "y o g o"},
-        {"o y 1 1 1", false, accepted, "y o 1 1 1"},
+        {"o y o o", false, accepted, "y o o o"},       {"o y o o", true, accepted, "y o o o"},
+        {"o y g o", false, taken_back, "o y g o"},     {"o- y g o", false, taken_back, "o- y g o"},
+        {"o y g o", true, accepted_free, "y o g o"},   {"o- y| g o", true, accepted, "y o g o"},
+        {"o y 1 1 1", false, taken_back, "o y 1 1 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.board);
@@ -41,6 +41,42 @@ TEST(Swaps, StandOnlyWithARunACombinationOrTheFreeSwap) {
         EXPECT_EQ(to_text(state.grid), c.afterwards);
         EXPECT_EQ(state.num_moves_used, c.result == taken_back ? 0 : 1);
         EXPECT_EQ(state.is_settled(), c.result == taken_back);
+    }
+}
+
+TEST(Swaps, StandNotForALineThatCannotClear) {
+    const struct {
+        const char* what;
+        const char* board;
+        const char* swaps;  // From and to of each swap that stands.
+        const char* hint;
+    } cases[] = {
+        {"drop items", "1 1 1 o y / g b o p r / y r g o o / b o p y g / p g y r b", "21 31 21 22",
+         "30 32 21"},
+        {"colour bombs", "@ @ @ o y / g b o p r / y r g o o / b o p y g / p g y r b",
+         "00 10 00 01 10 20 10 11 20 30 20 21 21 31 21 22", "00"},
+        {"drop items that a swap would line up", "2 2 o 2 / o y g b", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const State start = state_from_text(c.board);
+        std::vector<Cell> standing;
+        for (const Cell cell : start.grid.cells()) {
+            for (const Swap swap : {Swap{cell, cell + kRight}, Swap{cell, cell + kDown}}) {
+                State state = start;
+                if (check_if_swappable(state.grid, swap) &&
+                    make_swap(state, swap) != SwapResult::taken_back) {
+                    standing.insert(standing.end(), {swap.from, swap.to});
+                }
+            }
+        }
+        std::vector<Cell> found;
+        for (const Swap swap : available_swaps(start.grid)) {
+            found.insert(found.end(), {swap.from, swap.to});
+        }
+        EXPECT_EQ(cells_text(standing), c.swaps);
+        EXPECT_EQ(cells_text(found), c.swaps);
+        EXPECT_EQ(cells_text(look_for_possibles(start.grid)), c.hint);
     }
 }
 

@@ -28,6 +28,7 @@ struct Recorder : Listener {
     std::vector<Cell> bolts;
     std::vector<float> speeds;
     std::vector<int> stacks;
+    Hint hint;
 
     void piece_added(const Piece&, Cell, int stacked) override { stacks.push_back(stacked); }
     void piece_blasted(Cell cell, PieceType colour) override {
@@ -36,6 +37,7 @@ struct Recorder : Listener {
     }
     void bolt_sent(Bolt, Cell, Cell to, PieceType) override { bolts.push_back(to); }
     void colour_collected(int, Cell, float speed) override { speeds.push_back(speed); }
+    void move_found(const Hint& found) override { hint = found; }
 };
 
 }  // namespace zibbo::rules

@@ -77,6 +77,29 @@ TEST(RunPass, GivesADeadBoardAColourBombThatCanBeSwapped) {
     });
 }
 
+TEST(RunPass, FindsNothingToClearInALineThatCannotClear) {
+    const struct {
+        const char* what;
+        const char* board;
+        const char* afterwards;
+        const char* hint;
+    } cases[] = {
+        {"it hints at a move elsewhere", "1 1 1 / o o y / g b o", "1 1 1 / o o y / g b o",
+         "01 11 22"},
+        {"or at a colour bomb", "@ @ @ / o y g / y g o", "@ @ @ / o y g / y g o", "00"},
+        {"and gives a board without one a bomb", "1 1 1 / o y g / y g o", "1 1 1 / @ y g / y g o",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        State state = state_from_text(c.board);
+        Recorder heard;
+        EXPECT_EQ(find_and_remove_matches(state, heard), 500ms);
+        EXPECT_EQ(to_text(state.grid), c.afterwards);
+        EXPECT_EQ(cells_text(heard.hint), c.hint);
+    }
+}
+
 TEST(RunPass, NeverRemovesAPieceThatSurvivedItsOwnBlast) {
     State state = state_from_text("o|!~~ o o");
     Listener nobody;

@@ -25,7 +25,7 @@ public:
     /// A long run has made a blaster or, with `Special::star`, a colour bomb.
     virtual void special_earned(Special) {}
     virtual void runs_cleared() {}
-    /// The board holds no run; the hint is empty when it holds no move either.
+    /// The board holds no run to clear; the hint is empty when it holds no move either.
     virtual void move_found(const Hint&) {}
     /// A board without a move has been given a colour bomb.
     virtual void move_granted(Cell) {}

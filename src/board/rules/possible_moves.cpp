@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/rules/runs.h"
+
 namespace zibbo::rules {
 namespace {
 
@@ -41,7 +43,7 @@ bool match_type(const Grid& grid, Cell cell, PieceType type) {
 
 bool match_pattern(const Grid& grid, Cell origin, const Pattern& pattern) {
     const PieceType type = grid[origin].type;
-    return match_type(grid, origin + pattern.partner, type) &&
+    return is_cleared_by_runs(grid[origin]) && match_type(grid, origin + pattern.partner, type) &&
            grid.peek(origin + pattern.gap).is_movable() &&
            match_type(grid, origin + pattern.mover, type);
 }

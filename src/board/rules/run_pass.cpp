@@ -23,7 +23,8 @@ public:
     void clear(const Run& run, int run_index) {
         for (int i = 0; i < run.length; ++i) {
             const std::optional<Cell> cell = state_.grid.follow(before_.target(run[i]));
-            if (cell && state_.grid[*cell].is_plain()) take(*cell, run[i], run.length, run_index);
+            if (!cell || !is_cleared_by_runs(state_.grid[*cell])) continue;
+            take(*cell, run[i], run.length, run_index);
         }
     }
 
@@ -95,12 +96,14 @@ void grant_move(State& state, Listener& listener) {
 
 Pause find_and_remove_matches_main(State& state, Listener& listener) {
     assert(state.grid.is_full());
-    const Runs runs = look_for_matches(state.grid);
-    if (runs.empty()) {
+    // A line of colour bombs or drop items is found like any run but gives nothing to clear, so a
+    // board that holds only such lines is searched for a move as if it held none.
+    if (!holds_clearable_run(state.grid)) {
         const Hint hint = look_for_possibles(state.grid);
         listener.move_found(hint);
         if (hint.empty()) grant_move(state, listener);
     } else {
+        const Runs runs = look_for_matches(state.grid);
         RunPass pass(state, listener);
         for (int i = 0; i < runs.size(); ++i) pass.clear(runs[i], i);
         listener.runs_cleared();

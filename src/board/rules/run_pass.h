@@ -7,8 +7,8 @@ namespace zibbo::rules {
 
 /// The run pass: clears every run of plain pieces on a full board and queues the blasters in them.
 /// However many long runs there are, one pass makes at most one blaster (from a run of four) and
-/// one colour bomb (from a longer one). A pass that finds no run reports a possible move; where
-/// there is none, the first ordinary piece that is worth swapping becomes a colour bomb.
+/// one colour bomb (from a longer one). A pass that finds nothing to clear reports a possible move;
+/// where there is none, the first ordinary piece that is worth swapping becomes a colour bomb.
 Pause find_and_remove_matches_main(State& state, Listener& listener);
 
 /// For a board that has changed and comes to rest without a run pass: it gets the same colour bomb

@@ -1,5 +1,7 @@
 #include "board/rules/runs.h"
 
+#include <algorithm>
+
 namespace zibbo::rules {
 namespace {
 
@@ -32,7 +34,13 @@ Runs look_for_matches(const Grid& grid) {
     return runs;
 }
 
+bool holds_clearable_run(const Grid& grid) {
+    return std::ranges::any_of(look_for_matches(grid),
+                               [&](const Run& run) { return is_cleared_by_runs(grid[run.start]); });
+}
+
 bool is_in_run(const Grid& grid, Cell cell) {
+    if (!is_cleared_by_runs(grid[cell])) return false;
     return reach(grid, cell, kLeft) + reach(grid, cell, kRight) - 1 >= kShortestRun ||
            reach(grid, cell, kUp) + reach(grid, cell, kDown) - 1 >= kShortestRun;
 }

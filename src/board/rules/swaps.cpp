@@ -26,10 +26,6 @@ std::optional<Combination> combination_of(const Piece& moved, const Piece& other
     return Combination{two_lines ? Kind::cross : Kind::super_crush, moved.id, other};
 }
 
-bool holds_run(const Grid& grid) {
-    return !look_for_matches(grid).empty();
-}
-
 }  // namespace
 
 bool check_if_swappable(const Grid& grid, Swap swap) {
@@ -47,7 +43,7 @@ SwapResult make_swap(State& state, Swap swap, bool free_swap) {
     // Two blasters are spent on their combination, which clears them like ordinary pieces.
     if (moved.is_blaster() && other.is_blaster()) moved.bonus = other.bonus = Special::none;
 
-    const bool stands = state.pending_bonus || holds_run(state.grid);
+    const bool stands = state.pending_bonus || holds_clearable_run(state.grid);
     if (!stands && !free_swap) {
         swap_pieces(state.grid, swap);
         return SwapResult::taken_back;
@@ -59,12 +55,12 @@ SwapResult make_swap(State& state, Swap swap, bool free_swap) {
 
 Swaps available_swaps(const Grid& grid) {
     // A run anywhere lets a swap stand, but only one that is there already can lie elsewhere.
-    const bool had_run = holds_run(grid);
+    const bool had_run = holds_clearable_run(grid);
     Grid trial = grid;
     const auto makes_run = [&](Swap swap) {
         swap_pieces(trial, swap);
-        const bool found =
-            had_run ? holds_run(trial) : is_in_run(trial, swap.from) || is_in_run(trial, swap.to);
+        const bool found = had_run ? holds_clearable_run(trial)
+                                   : is_in_run(trial, swap.from) || is_in_run(trial, swap.to);
         swap_pieces(trial, swap);
         return found;
     };
