@@ -144,6 +144,28 @@ TEST(Cascade, LeavesASwapAlsoWhenItEndsWithABlastThatRemovedNothing) {
     }
 }
 
+TEST(Cascade, LetsAPieceCutFreeFallBeforeTheRefill) {
+    const struct {
+        const char* what;
+        const char* board;
+        const char* afterwards;  // The new pieces are purple.
+    } cases[] = {
+        {"a blaster cut free", "r y b / r b y / r-~ y b / g g g",
+         "p p p / p y b / p b y / r-! y b"},
+        {"one still tied", "r y b / r b y / r-~~ y b / g g g", "p p p / p y b / r-!~ b y / p y b"},
+        {"as reported", "g r b p y / y r g b p / p r-~ y g b / b g g g r / y y b y p",
+         "g p p p y / y p b p p / p p g b b / b r-! y g r / y y b y p"},
+    };
+    for (const auto& c : cases) {
+        State state = state_from_text(c.board);
+        state.t_set = {PieceType::purple};
+        Listener nobody;
+        find_and_remove_matches(state, nobody);
+        add_new_pieces(state, nobody);
+        EXPECT_EQ(to_text(state.grid), c.afterwards) << c.what;
+    }
+}
+
 TEST(Goals, NeedTheScoreEverySlotAndNoIce) {
     const struct {
         const char* board;

@@ -101,6 +101,9 @@ Pause find_and_remove_matches(State& state, Listener& listener) {
 
 void add_new_pieces(State& state, Listener& listener) {
     if (state.sweep) return;
+    // A piece cut free after the cells under it were emptied has not fallen yet, and a new piece
+    // must not take its place below it.
+    state.grid.settle();
     for (int col = 0; col < state.grid.cols(); ++col) {
         int stacked = 0;
         for (Cell cell{col, state.grid.rows() - 1}; cell.row >= 0; --cell.row) {

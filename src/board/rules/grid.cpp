@@ -54,4 +54,8 @@ void Grid::affect_above(Cell emptied) {
     }
 }
 
+void Grid::settle() {
+    for (int col = 0; col < cols_; ++col) affect_above({col, rows_ - 1});
+}
+
 }  // namespace zibbo::rules

@@ -68,6 +68,8 @@ public:
     /// Gravity: the movable pieces above `emptied` sink into the empty cells down to it, keeping
     /// their order and jumping whatever is fixed or tied.
     void affect_above(Cell emptied);
+    /// The same for every column, down to its bottom cell.
+    void settle();
 
 private:
     int index_of(Cell cell) const {

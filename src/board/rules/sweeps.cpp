@@ -79,9 +79,7 @@ Pause finish(State& state, const Sweep& sweep, Listener& listener) {
         destroy_piece(state, *sender, listener);
     }
     // Gravity waits for the last bolt, so targets keep their cells.
-    for (int col = 0; col < state.grid.cols(); ++col) {
-        state.grid.affect_above({col, state.grid.rows() - 1});
-    }
+    state.grid.settle();
     const Pause closing = pace_of(sweep.bolt).closing;
     state.sweep.reset();
     return closing;
