@@ -1,5 +1,7 @@
 #include "server/api.h"
 
+#include <limits>
+
 #include <spdlog/spdlog.h>
 
 #include "wire/values.h"
@@ -21,10 +23,17 @@ std::string text(const Form& request, std::string_view name,
     return std::string(request.text(name));
 }
 
-int number(const Form& request, std::string_view name) {
+/// Below `least` is a value that no game sends.
+int number(const Form& request, std::string_view name,
+           int least = std::numeric_limits<int>::min()) {
     const std::optional<int> value = wire::parse_integer(request.text(name));
-    if (!value) throw BadField();
+    if (!value || *value < least) throw BadField();
     return *value;
+}
+
+/// Once a merge has retired a social id, no game can log in with it again.
+bool is_active_social_id(std::string_view id_name) {
+    return wire::is_social_id(id_name) && !id_name.ends_with(wire::kDeactivated);
 }
 
 Identity read_identity(const Form& request) {
@@ -39,10 +48,12 @@ Identity read_identity(const Form& request) {
 
 Account read_account(const Form& request, std::string_view coins_field) {
     Account account{read_identity(request)};
-    account.level = number(request, field::kLevel);
+    // Only the lower ends are bounds: a merge sums lives and coins, and the levels may outgrow
+    // this build's catalogue.
+    account.level = number(request, field::kLevel, 1);
     account.detour_level = number(request, field::kDetourLevel);
-    account.lives = number(request, field::kLives);
-    account.coins = number(request, coins_field);
+    account.lives = number(request, field::kLives, 0);
+    account.coins = number(request, coins_field, 0);
     account.spammed = number(request, field::kSpammed);
     account.pity_level = number(request, field::kPityLevel);
     account.pity_moves = number(request, field::kPityMoves);
@@ -138,16 +149,18 @@ Form Api::store_all_standard_user(const Form& request) {
 
 Form Api::retrieve_fb_user(const Form& request) {
     const std::string id_name = text(request, field::kIdName);
-    if (!wire::is_social_id(id_name)) return error_answer();
+    if (!is_active_social_id(id_name)) return error_answer();
     const std::optional<Account> holder = records_.find_by_social_id(id_name);
     return holder ? progress_of(*holder) : error_answer();
 }
 
 Form Api::deactivate_old_fb(const Form& request) {
     const std::string id_name = text(request, field::kIdName);
-    const std::string retired =
-        text(request, field::kIdName2, wire::kMaxTextBytes + wire::kDeactivated.size());
-    if (wire::is_social_id(id_name)) records_.replace_social_id(id_name, retired);
+    // The retired id is formed here: one of the caller's choosing would let anybody hand another
+    // player's account to a social id of their own.
+    const std::string retired = id_name + std::string(wire::kDeactivated);
+    if (request.text(field::kIdName2) != retired) return error_answer();
+    if (is_active_social_id(id_name)) records_.replace_social_id(id_name, retired);
     // Also when nobody held the id: the game repeats this request for as long as it hears "Error".
     return message(wire::kSuccess);
 }

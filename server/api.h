@@ -26,7 +26,7 @@ struct Exchange {
 wire::Form error_answer();
 
 /// What the six endpoints do, apart from HTTP. A request with a missing, non-numeric or oversized
-/// field is answered "Error" and changes nothing.
+/// field, or with a value that no game sends, is answered "Error" and changes nothing.
 class Api {
 public:
     /// Throws DatabaseError when the file cannot serve as the database.

@@ -155,6 +155,48 @@ TEST_F(ApiTest, ABadFieldIsAnErrorAndChangesNothing) {
     }
 }
 
+TEST_F(ApiTest, TakesOnlyWhatAGameCouldHaveSent) {
+    store(account_form("77").set("id_name", "7001"));
+    store(account_form("78").set("id_name", "7003"));
+    ASSERT_EQ(post(Endpoint::deactivate_old_fb, {"id_name=7003&id_name2=7003DEACTIVATED"}),
+              kSuccess);
+
+    using enum Endpoint;
+    const struct {
+        const char* what;
+        Endpoint endpoint;
+        std::string_view fields;  // over a whole account of a third player
+        std::string_view answer;
+    } cases[] = {
+        // clang-format off
+        {"a level below 1",         create_standard_user,    "level=0",                   kError},
+        {"a level far below 1",     store_all_standard_user, "level=-3",                  kError},
+        {"negative lives",          store_all_standard_user, "lives=-1",                  kError},
+        {"negative lives, new",     create_standard_user,    "lives=-1000",               kError},
+        {"negative coins",          store_all_standard_user, "coins=-5",                  kError},
+        {"negative coins, new",     create_standard_user,    "honey_lives=-5",            kError},
+        {"no lives and no coins",   store_all_standard_user, "lives=0&coins=0",           kSuccess},
+        {"a level past the last",   store_all_standard_user, "level=300",                 kSuccess},
+        {"lives summed by a merge", store_all_standard_user, "lives=10",                  kSuccess},
+        {"a large balance",         store_all_standard_user, "coins=2000000000",          kSuccess},
+        {"retiring into some id",   deactivate_old_fb,       "id_name=7001&id_name2=7002", kError},
+        {"retiring into another's", deactivate_old_fb,
+                                         "id_name=7001&id_name2=7002DEACTIVATED",         kError},
+        {"looking up a retired id", retrieve_fb_user,        "id_name=7003DEACTIVATED",   kError},
+        // clang-format on
+    };
+    for (const auto& [what, endpoint, fields, answer] : cases) {
+        const std::string commits = query("PRAGMA data_version");
+        const std::string request = account_form("79").encode() + "&" + std::string(fields);
+        EXPECT_EQ(post(endpoint, Form::decode(request)), answer) << what;
+        if (answer == kError) {
+            EXPECT_EQ(query("PRAGMA data_version"), commits) << what;
+        }
+    }
+    EXPECT_EQ(query("SELECT group_concat(zem_id || ':' || id_name, ' ') FROM accounts"),
+              "77:7001 78:7003DEACTIVATED 79:GOOGLE USER");
+}
+
 TEST_F(ApiTest, ABadRequestDoesNotSpoilItsBatch) {
     Exchange first = {Endpoint::store_all_standard_user, account_form("77", 5)};
     Exchange bad = {Endpoint::store_all_standard_user, account_form("77").set("level", "x")};
