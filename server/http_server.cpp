@@ -23,6 +23,12 @@ constexpr unsigned kStandingRoom = 16;
 // For the database, the log and the event loop.
 constexpr unsigned kOtherFiles = 16;
 
+// TLS 1.2 and 1.3 only, with ephemeral key exchange and authenticated encryption, so that a key
+// that leaks later reveals no recorded session.
+constexpr const char* kTlsPriorities =
+    "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2:-KX-ALL:+ECDHE-ECDSA:+ECDHE-RSA:-CIPHER-ALL:"
+    "+AES-256-GCM:+AES-128-GCM:+CHACHA20-POLY1305";
+
 /// One request, from its headers to its answer.
 struct Call {
     MHD_Connection* connection;
@@ -133,7 +139,8 @@ private:
         if (options_.tls) {
             flags |= MHD_USE_TLS;
             tls = {{MHD_OPTION_HTTPS_MEM_CERT, 0, options_.tls->certificate.data()},
-                   {MHD_OPTION_HTTPS_MEM_KEY, 0, options_.tls->key.data()}};
+                   {MHD_OPTION_HTTPS_MEM_KEY, 0, options_.tls->key.data()},
+                   {MHD_OPTION_HTTPS_PRIORITIES, 0, const_cast<char*>(kTlsPriorities)}};
         }
         tls.push_back({MHD_OPTION_END});
         const auto idle_seconds = static_cast<unsigned>(options_.idle_timeout.count());

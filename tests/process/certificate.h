@@ -10,7 +10,9 @@ namespace process {
 /// A new self-signed TLS certificate for one IP address, and its key.
 class Certificate {
 public:
-    explicit Certificate(const std::string& address = "127.0.0.1");
+    enum class Key { ec, rsa };
+
+    explicit Certificate(const std::string& address = "127.0.0.1", Key key = Key::ec);
 
     std::string file() const { return folder_.file("certificate.pem"); }
     std::string key_file() const { return folder_.file("key.pem"); }

@@ -87,6 +87,35 @@ TEST_F(ServerProgram, ServesTlsAndThenNoPlainHttp) {
         ServerProbe("http://127.0.0.1:" + std::to_string(server.port())).store(account_form("77")));
 }
 
+/// Whether a client that offers only `offer` completes a handshake and trusts the server.
+bool shakes_hands(const ServerProcess& server, const Certificate& certificate,
+                  const std::string& offer) {
+    Child client({"sh", "-c",
+                  "exec openssl s_client -brief -verify_return_error -CAfile " +
+                      certificate.file() + " -connect 127.0.0.1:" + std::to_string(server.port()) +
+                      " " + offer + " </dev/null"});
+    return client.wait() == 0;
+}
+
+TEST_F(ServerProgram, SpeaksOnlyTlsThatKeepsRecordedSessionsSecret) {
+    // With an RSA key, suites without forward secrecy are possible too.
+    const Certificate certificate("127.0.0.1", Certificate::Key::rsa);
+    const ServerProcess server(database_, certificate.server_flags());
+    // The client's own floor is lowered, so that a refusal is the server's.
+    const std::pair<std::string, bool> cases[] = {
+        {"-tls1_3", true},
+        {"-tls1_2 -cipher ECDHE-RSA-AES128-GCM-SHA256", true},
+        {"-tls1_2 -cipher ECDHE-RSA-CHACHA20-POLY1305", true},
+        {"-tls1_1 -cipher DEFAULT:@SECLEVEL=0", false},
+        {"-tls1 -cipher DEFAULT:@SECLEVEL=0", false},
+        {"-tls1_2 -cipher AES128-SHA:@SECLEVEL=0", false},
+        {"-tls1_2 -cipher AES128-GCM-SHA256:@SECLEVEL=0", false},
+        {"-tls1_2 -cipher ECDHE-RSA-AES128-SHA:@SECLEVEL=0", false},
+    };
+    for (const auto& [offer, spoken] : cases)
+        EXPECT_EQ(shakes_hands(server, certificate, offer), spoken) << offer;
+}
+
 TEST_F(ServerProgram, IdlersCannotUseUpItsFileDescriptors) {
     Child server(
         {"prlimit", "--nofile=64", server_program(), "--listen=127.0.0.1:0", "--db", database_});
