@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <sys/resource.h>
 
+#include "server/deadlines.h"
 #include "server/seating.h"
 
 namespace server {
@@ -76,10 +77,6 @@ MHD_Result begin_call(MHD_Connection* connection, std::string_view method, std::
     return MHD_YES;
 }
 
-void end_call(void*, MHD_Connection*, void** call, MHD_RequestTerminationCode) {
-    delete static_cast<Call*>(std::exchange(*call, nullptr));
-}
-
 MHD_Result receive(Call& call, std::string_view bytes) {
     call.received += bytes.size();
     if (call.received <= kMaxBodyBytes) call.body += bytes;
@@ -90,11 +87,14 @@ MHD_Result receive(Call& call, std::string_view bytes) {
 
 class HttpServer::Daemon {
 public:
+    using Clock = Deadlines::Clock;
+
     Daemon(Api& api, Descriptor listening_socket, HttpOptions options)
         : api_(api),
           options_(std::move(options)),
           seats_(affordable_connections(options_.max_connections)),
           seating_(seats_),
+          deadlines_(options_.idle_timeout, options_.request_deadline),
           handle_(start(listening_socket.release()), MHD_stop_daemon) {
         if (handle_) return;
         throw std::runtime_error(options_.tls ? "the TLS certificate and key are not a PEM pair"
@@ -105,13 +105,14 @@ public:
     bool wait(const Descriptor& stop) {
         const int events = MHD_get_daemon_info(handle_.get(), MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd;
         pollfd watched[] = {{.fd = stop.get(), .events = POLLIN}, {.fd = events, .events = POLLIN}};
-        poll(watched, std::size(watched), timeout_ms());
+        poll(watched, std::size(watched), timeout_ms(Clock::now()));
         return watched[0].revents == 0;
     }
 
     /// Sends the last batch's answers, reads the next batch and commits it. No connection stays
     /// suspended beyond a turn, since the library refuses to stop while one is.
     void turn() {
+        deadlines_.shut_down_overdue(Clock::now());
         MHD_run(handle_.get());
         answers_unsent_ = !waiting_.empty();
         if (!answers_unsent_) return;
@@ -150,26 +151,49 @@ private:
                                 MHD_OPTION_CONNECTION_LIMIT, seats_ + kStandingRoom,
                                 MHD_OPTION_CONNECTION_TIMEOUT, idle_seconds,
                                 MHD_OPTION_NOTIFY_CONNECTION, &on_connection, this,
-                                MHD_OPTION_NOTIFY_COMPLETED, &end_call, nullptr,
+                                MHD_OPTION_URI_LOG_CALLBACK, &on_request_line, this,
+                                MHD_OPTION_NOTIFY_COMPLETED, &on_completed, this,
                                 MHD_OPTION_ARRAY, tls.data(),
                                 MHD_OPTION_END);
         // clang-format on
     }
 
-    int timeout_ms() {
+    int timeout_ms(Clock::time_point now) {
         // Resuming a connection raises no event, and the library's own time-out ignores it.
         if (answers_unsent_) return 0;
-        MHD_UNSIGNED_LONG_LONG timeout = 0;
-        return MHD_get_timeout(handle_.get(), &timeout) == MHD_YES ? static_cast<int>(timeout) : -1;
+        std::optional<Clock::time_point> wake = deadlines_.next();
+        MHD_UNSIGNED_LONG_LONG library_ms = 0;
+        if (MHD_get_timeout(handle_.get(), &library_ms) == MHD_YES) {
+            wake = std::min(wake.value_or(Clock::time_point::max()),
+                            now + std::chrono::milliseconds(library_ms));
+        }
+        if (!wake) return -1;
+        const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(*wake - now);
+        return static_cast<int>(std::max(remaining, std::chrono::milliseconds(0)).count());
     }
 
     static void on_connection(void* self, MHD_Connection* connection, void**,
                               MHD_ConnectionNotificationCode event) {
-        Seating& seating = static_cast<Daemon*>(self)->seating_;
-        if (event == MHD_CONNECTION_NOTIFY_STARTED)
-            seating.arrive(socket_of(connection));
-        else
-            seating.leave(socket_of(connection));
+        Daemon& daemon = *static_cast<Daemon*>(self);
+        const int socket = socket_of(connection);
+        if (event == MHD_CONNECTION_NOTIFY_STARTED) {
+            daemon.seating_.arrive(socket);
+            daemon.deadlines_.await_request(socket, Clock::now());
+        } else {
+            daemon.seating_.leave(socket);
+            daemon.deadlines_.clear(socket);
+        }
+    }
+
+    static void* on_request_line(void* self, const char*, MHD_Connection* connection) {
+        static_cast<Daemon*>(self)->deadlines_.receive_request(socket_of(connection), Clock::now());
+        return nullptr;
+    }
+
+    static void on_completed(void* self, MHD_Connection* connection, void** call,
+                             MHD_RequestTerminationCode) {
+        delete static_cast<Call*>(std::exchange(*call, nullptr));
+        static_cast<Daemon*>(self)->deadlines_.await_request(socket_of(connection), Clock::now());
     }
 
     /// Called for the headers, for each piece of the body, at its end, and after a suspension.
@@ -189,6 +213,7 @@ private:
         if (finishing_) return MHD_NO;
         call.exchange.request = wire::Form::decode(call.body);
         seating_.note_request(socket_of(call.connection));
+        deadlines_.clear(socket_of(call.connection));
         MHD_suspend_connection(call.connection);
         waiting_.push_back(&call);
         return MHD_YES;
@@ -198,6 +223,7 @@ private:
     HttpOptions options_;
     unsigned seats_;
     Seating seating_;
+    Deadlines deadlines_;
     std::vector<Call*> waiting_;
     bool answers_unsent_ = false;
     bool finishing_ = false;

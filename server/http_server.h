@@ -18,7 +18,11 @@ struct TlsIdentity {
 
 struct HttpOptions {
     std::optional<TlsIdentity> tls;
+    /// How long a connection may stay silent, and how long it may take in all to begin a request.
     std::chrono::seconds idle_timeout{10};
+    /// How long a request may take from its first line to its last byte. The game's take a fraction
+    /// of a second.
+    std::chrono::milliseconds request_deadline{10'000};
     unsigned max_connections = 10'000;  // fewer if the process may not open that many files
 };
 

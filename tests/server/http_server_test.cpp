@@ -1,5 +1,6 @@
 #include "server/http_server.h"
 
+#include <list>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -84,6 +85,34 @@ TEST(HttpServer, HangsUpOnIdleConnections) {
     stalled.send(store_headers(100) + "zem_id=");
     EXPECT_EQ(silent.receive(), "");
     EXPECT_EQ(stalled.receive(), "");
+}
+
+TEST(HttpServer, HangsUpOnARequestThatTricklesInWhileServingOthers) {
+    const Running server({.idle_timeout = 1s, .request_deadline = 1s});
+    // Each sends a little more of its request well within the idle time-out.
+    const std::pair<std::string, std::string> requests[] = {
+        {"", "P"},
+        {"POST " + kStorePath + " HTTP/1.1\r\n", "X-Slow: 1\r\n"},
+        {store_headers(100), "z"},
+    };
+    std::list<std::pair<RawSocket, std::string>> open;
+    for (const auto& [start, more] : requests) {
+        open.emplace_back(server.connect(), more);
+        open.back().first.send(start);
+    }
+    process::ServerProbe probe = server.probe();
+    const auto give_up = std::chrono::steady_clock::now() + 10s;
+    while (!open.empty() && std::chrono::steady_clock::now() < give_up) {
+        std::this_thread::sleep_for(200ms);
+        open.remove_if([](const auto& trickler) {
+            const auto& [socket, more] = trickler;
+            if (socket.is_ready()) return socket.receive().empty();
+            socket.send(more);
+            return false;
+        });
+        EXPECT_TRUE(probe.store(account_form("77")));
+    }
+    EXPECT_TRUE(open.empty()) << open.size() << " still open";
 }
 
 TEST(HttpServer, AFullHouseOfIdlersMakesRoomForAPlayer) {
