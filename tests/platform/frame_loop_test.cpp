@@ -19,8 +19,8 @@ void push(SDL_Event event) {
     SDL_PushEvent(&event);
 }
 
-void push_mouse(Uint32 type) {
-    push({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = 10, .y = 10}});
+void push_mouse(Uint32 type, SDL_Point at = {10, 10}) {
+    push({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = at.x, .y = at.y}});
 }
 
 void push_window(SDL_WindowEventID change) {
@@ -29,7 +29,9 @@ void push_window(SDL_WindowEventID change) {
 
 /// A program of one still picture, which notes all that the loop tells it.
 struct FrameLoops : Offscreen, engine::Program {
-    FrameLoops() {
+    FrameLoops() : FrameLoops({200, 200}, {100, 100}) {}
+    FrameLoops(engine::Vec2 window_size, engine::Vec2 stage_size)
+        : Offscreen(window_size), still(stage_size, 1) {
         still.root().add<engine::Rectangle>(still.size(), engine::kWhite).on_tap([this] {
             log.emplace_back("tap");
         });
@@ -47,7 +49,7 @@ struct FrameLoops : Offscreen, engine::Program {
         run_frame_loop(*this, window, renderer, runtime);
     }
 
-    engine::Stage still{{100, 100}, 1};
+    engine::Stage still;
     zibbo::test::FakeRuntime runtime;
     std::vector<std::string> log;
 };
@@ -75,6 +77,37 @@ TEST_F(FrameLoops, WhileItDozesTimersStillFireAndTapsStillCount) {
         push_mouse(SDL_MOUSEBUTTONUP);
     });
     EXPECT_THAT(log, ElementsAre("tap"));
+}
+
+/// The game's stage in a window wider than it: at a third of its size, between margins of 159
+/// pixels, with a small target in its top left corner.
+struct WideWindowLoops : FrameLoops {
+    WideWindowLoops() : FrameLoops({1000, 400}, {2048, 1200}) {
+        still.root().add<engine::Rectangle>(engine::Vec2{30, 30}, engine::kBlack).on_tap([this] {
+            log.emplace_back("corner");
+        });
+    }
+};
+
+TEST_F(WideWindowLoops, ClicksAndTouchesLandWhereTheyAreAimedAndNotOnTheMargins) {
+    const Uint32 shown = SDL_GetWindowID(window.native());
+    run(0s, [shown] {
+        // On the left margin, in the corner, in the middle, and on the right margin.
+        const SDL_Point points[] = {{100, 200}, {165, 5}, {500, 200}, {900, 200}};
+        for (const SDL_Point at : points) {
+            push_mouse(SDL_MOUSEBUTTONDOWN, at);
+            push_mouse(SDL_MOUSEBUTTONUP, at);
+        }
+        for (const SDL_Point at : points) {
+            for (const Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP})
+                push({.tfinger = {.type = type,
+                                  .touchId = 1,
+                                  .x = static_cast<float>(at.x) / 1000,
+                                  .y = static_cast<float>(at.y) / 400,
+                                  .windowID = shown}});
+        }
+    });
+    EXPECT_THAT(log, ElementsAre("corner", "tap", "corner", "tap"));
 }
 
 }  // namespace

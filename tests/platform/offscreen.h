@@ -7,11 +7,14 @@
 
 namespace platform {
 
-/// A real window of 200 x 200 and its real renderer, which need no display.
+/// A real window, of 200 x 200 unless told otherwise, and its real renderer, which need no display.
 struct Offscreen : testing::Test {
     static void SetUpTestSuite();
 
-    Window window{"test", engine::Vec2{200, 200}};
+    Offscreen() : Offscreen({200, 200}) {}
+    explicit Offscreen(engine::Vec2 window_size) : window("test", window_size) {}
+
+    Window window;
     SdlRenderer renderer{window};
 };
 

@@ -27,7 +27,7 @@ std::string half_clear_picture() {
     return bytes;
 }
 
-/// A stage of 400 x 100 stretched over a window of 200 x 200, on the real renderer.
+/// A stage of 400 x 100 fitted into a window of 200 x 200, on the real renderer.
 struct RealRenderer : Offscreen {
     RealRenderer() { stage.root().add<engine::Rectangle>(stage.size(), rgb(0x6496C8)); }
 
@@ -44,8 +44,8 @@ struct RealRenderer : Offscreen {
     void expect_pixel(Vec2 point, Pixel expected) {
         stage.render(recorder);
         const SdlRenderer::Snapshot shot = renderer.snapshot(recorder.last_frame);
-        const int first =
-            3 * (static_cast<int>(point.y * 2) * shot.width + static_cast<int>(point.x / 2));
+        const Vec2 pixel = renderer.fit(stage.size()).to_surface(point);
+        const int first = 3 * (static_cast<int>(pixel.y) * shot.width + static_cast<int>(pixel.x));
         for (int channel = 0; channel < 3; ++channel)
             EXPECT_NEAR(shot.pixels.at(first + channel), expected[channel], 2)
                 << "channel " << channel << " at " << point.x << ", " << point.y;
@@ -93,6 +93,53 @@ TEST_F(RealRenderer, AnAtlasOnDemandComesBackWheneverItIsDrawn) {
         picture.visible = visible;
         expect_pixel({20, 20}, visible ? Pixel{150, 125, 120} : Pixel{100, 150, 200});
     }
+}
+
+/// The game's stage in a window of 1000 x 400, which is wider than it.
+struct FittedRenderer : Offscreen {
+    FittedRenderer() : Offscreen({1000, 400}) {}
+
+    Pixel at(int x, int y) const {
+        const auto first = shot.pixels.begin() + 3 * (y * shot.width + x);
+        return {first[0], first[1], first[2]};
+    }
+    /// How many pixels of this colour lie in a line from the point, up to the window's edge.
+    int run(int x, int y, Pixel colour, int step_x, int step_y) const {
+        int length = 0;
+        for (; x >= 0 && x < shot.width && y >= 0 && y < shot.height && at(x, y) == colour;
+             x += step_x, y += step_y)
+            ++length;
+        return length;
+    }
+
+    zibbo::test::RecordingRenderer recorder;
+    engine::Stage stage{{2048, 1200}, 1};
+    SdlRenderer::Snapshot shot;
+};
+
+TEST_F(FittedRenderer, ShowsTheStageWholeInItsOwnShapeBetweenPlainMargins) {
+    const Pixel sky{100, 150, 200};
+    const Pixel white{255, 255, 255};
+    const Pixel margin{0x1B, 0x10, 0x40};
+    stage.root().add<engine::Rectangle>(stage.size(), rgb(0x6496C8));
+    stage.root().add<engine::Rectangle>(Vec2{600, 600}, engine::kWhite).set({.x = 724, .y = 300});
+    // It hangs over the stage's left edge, which hides the rest.
+    stage.root().add<engine::Rectangle>(Vec2{400, 100}, rgb(0xFF0000)).set({.x = -200, .y = 0});
+    stage.render(recorder);
+    shot = renderer.snapshot(recorder.last_frame);
+
+    for (const int y : {0, 200, 399}) {
+        EXPECT_EQ(at(0, y), margin) << y;
+        EXPECT_EQ(run(158, y, margin, -1, 0), 159) << y;
+        EXPECT_EQ(at(999, y), margin) << y;
+        EXPECT_EQ(run(841, y, margin, 1, 0), 159) << y;
+    }
+    EXPECT_EQ(at(162, 300), sky);
+    EXPECT_EQ(at(837, 300), sky);
+    EXPECT_EQ(at(170, 10), Pixel({255, 0, 0}));
+    // The square stays a square: a third of 600 units across and down.
+    EXPECT_NEAR(run(500, 200, white, 1, 0) + run(500, 200, white, -1, 0), 201, 2);
+    EXPECT_NEAR(run(500, 200, white, 0, 1) + run(500, 200, white, 0, -1), 201, 2);
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ namespace engine {
 
 class DrawList;
 
-/// Holds atlases and draws frames, stretched over whatever it draws on.
+/// Holds atlases and draws frames, each as large as it fits whole, in its own shape, on whatever it
+/// draws on.
 class Renderer {
 public:
     virtual ~Renderer() = default;

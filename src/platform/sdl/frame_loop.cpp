@@ -28,11 +28,7 @@ class FrameLoop {
 public:
     FrameLoop(engine::Program& program, Window& window, SdlRenderer& renderer,
               engine::Runtime& runtime)
-        : program_(program),
-          window_(window),
-          renderer_(renderer),
-          runtime_(runtime),
-          pointer_(stage().size()) {}
+        : program_(program), window_(window), renderer_(renderer), runtime_(runtime) {}
 
     void run() {
         do {
@@ -87,7 +83,8 @@ private:
             default: break;
         }
         if (!active_) return;
-        for (const engine::PointerEvent& pointed : pointer_.translate(event, window_.size()))
+        const engine::StageFit fit = renderer_.fit(stage().size());
+        for (const engine::PointerEvent& pointed : pointer_.translate(event, window_.size(), fit))
             stage().pointer(pointed);
     }
 

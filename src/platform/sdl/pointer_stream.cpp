@@ -19,15 +19,16 @@ bool is_on_screen(const SDL_TouchFingerEvent& finger) {
 }  // namespace
 
 std::vector<engine::PointerEvent> PointerStream::translate(const SDL_Event& event,
-                                                           engine::Vec2 window_size) {
+                                                           engine::Vec2 window_size,
+                                                           const engine::StageFit& fit) {
     const auto mouse = [&](Kind kind, const auto& report) {
         if (report.which == SDL_TOUCH_MOUSEID) return std::vector<engine::PointerEvent>{};
         const engine::Vec2 at{report.x, report.y};
-        return from(kMouse, kind, {at.x / window_size.x, at.y / window_size.y});
+        return from(kMouse, kind, {at.x / window_size.x, at.y / window_size.y}, fit);
     };
     const auto finger = [&](Kind kind) {
         if (!is_on_screen(event.tfinger)) return std::vector<engine::PointerEvent>{};
-        return from(event.tfinger.fingerId, kind, {event.tfinger.x, event.tfinger.y});
+        return from(event.tfinger.fingerId, kind, {event.tfinger.x, event.tfinger.y}, fit);
     };
 
     switch (event.type) {
@@ -52,13 +53,16 @@ engine::PointerEvent PointerStream::cancel() {
 }
 
 std::vector<engine::PointerEvent> PointerStream::from(Source source, Kind kind,
-                                                      engine::Vec2 share_of_window) {
-    if (kind == Kind::down && !holder_) holder_ = source;
+                                                      engine::Vec2 share_of_window,
+                                                      const engine::StageFit& fit) {
+    const engine::Vec2 pixel{share_of_window.x * fit.surface.x, share_of_window.y * fit.surface.y};
+    const bool on_stage = fit.area().contains(pixel);
+    if (kind == Kind::down && !holder_ && on_stage) holder_ = source;
     const bool hovering = !holder_ && source == kMouse && kind == Kind::move;
     if (holder_ != source && !hovering) return {};
 
-    const engine::Vec2 position{share_of_window.x * stage_size_.x,
-                                share_of_window.y * stage_size_.y};
+    const engine::Vec2 position = fit.to_stage(pixel);
+    if (hovering && !on_stage) return {{Kind::gone, position}};
     if (kind != Kind::up) return {{kind, position}};
     holder_.reset();
     if (source == kMouse) return {{kind, position}};

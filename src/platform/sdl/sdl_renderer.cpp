@@ -51,6 +51,33 @@ SDL_BlendMode blend_mode(engine::Blend blend) {
                                       SDL_BLENDOPERATION_ADD);
 }
 
+/// The darkest plum of the pictures' shadows, so that the margins read as a frame.
+constexpr SDL_Color kMargin{0x1B, 0x10, 0x40, SDL_ALPHA_OPAQUE};
+
+/// Leaves the margins plain and the stage black beneath its pictures, which are cut off at its
+/// edges.
+void clear_and_frame(SDL_Renderer* renderer, const engine::StageFit& fit) {
+    // A clear ignores the clip rectangle.
+    SDL_SetRenderDrawColor(renderer, kMargin.r, kMargin.g, kMargin.b, kMargin.a);
+    SDL_RenderClear(renderer);
+    const engine::Rect area = fit.area();
+    const SDL_Rect stage{static_cast<int>(area.min.x), static_cast<int>(area.min.y),
+                         static_cast<int>(area.size().x), static_cast<int>(area.size().y)};
+    SDL_RenderSetClipRect(renderer, &stage);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(renderer, &stage);
+}
+
+/// SDL's viewport would move the stage but also squeeze touches into itself, and its scale moves
+/// nothing; so the quads are placed in pixels here, through the fit that the pointer reads.
+void place(std::vector<engine::Vec2>& positions, const std::vector<engine::Vertex>& vertices,
+           const engine::StageFit& fit) {
+    positions.clear();
+    for (const engine::Vertex& vertex : vertices)
+        positions.push_back(fit.to_surface(vertex.position));
+}
+
 void grow_quad_indices(std::vector<int>& indices, int vertex_count) {
     for (int first = static_cast<int>(indices.size()) / 6 * 4; first < vertex_count; first += 4)
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
@@ -63,6 +90,7 @@ struct SdlRenderer::State {
     std::map<engine::AtlasId, Atlas> atlases;
     std::uint32_t last_id = 0;
     std::vector<int> quad_indices;
+    std::vector<engine::Vec2> positions;
     long frames_drawn = 0;
     std::size_t atlases_reported = 0;
 };
@@ -139,13 +167,8 @@ void SdlRenderer::hold_only_what_is_demanded(const engine::DrawList& list) {
 void SdlRenderer::paint(const engine::DrawList& list) {
     hold_only_what_is_demanded(list);
     SDL_Renderer* renderer = state_->renderer.get();
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    SDL_RenderSetScale(renderer, static_cast<float>(width) / list.stage_size().x,
-                       static_cast<float>(height) / list.stage_size().y);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer);
+    const engine::StageFit fit = this->fit(list.stage_size());
+    clear_and_frame(renderer, fit);
 
     for (const engine::Batch& batch : list.batches()) {
         SDL_Texture* texture = nullptr;
@@ -157,9 +180,10 @@ void SdlRenderer::paint(const engine::DrawList& list) {
         }
         const int count = static_cast<int>(batch.vertices.size());
         grow_quad_indices(state_->quad_indices, count);
+        place(state_->positions, batch.vertices, fit);
         const engine::Vertex& first = batch.vertices.front();
         constexpr int kStride = sizeof(engine::Vertex);
-        SDL_RenderGeometryRaw(renderer, texture, &first.position.x, kStride,
+        SDL_RenderGeometryRaw(renderer, texture, &state_->positions.front().x, sizeof(engine::Vec2),
                               reinterpret_cast<const SDL_Color*>(first.colour.data()), kStride,
                               &first.uv.x, kStride, count, state_->quad_indices.data(),
                               count / 4 * 6, sizeof(int));
@@ -179,6 +203,13 @@ void SdlRenderer::draw(const engine::DrawList& list) {
 
 long SdlRenderer::frames_drawn() const {
     return state_->frames_drawn;
+}
+
+engine::StageFit SdlRenderer::fit(engine::Vec2 stage_size) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(state_->renderer.get(), &width, &height);
+    return engine::StageFit::of(stage_size, {width, height});
 }
 
 SdlRenderer::Snapshot SdlRenderer::snapshot(const engine::DrawList& list) {

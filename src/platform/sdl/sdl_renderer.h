@@ -5,13 +5,16 @@
 #include <vector>
 
 #include "engine/ports/renderer.h"
+#include "engine/render/stage_fit.h"
 
 namespace platform {
 
 class Window;
 
 /// Draws on the GPU through SDL, one call per batch, and decodes atlases on threads of their own.
-/// Throws std::runtime_error when the machine has no renderer that can blend as the game needs.
+/// The stage is fitted to the window, with margins of a plain dark colour at its sides or above and
+/// below. Throws std::runtime_error when the machine has no renderer that can blend as the game
+/// needs.
 class SdlRenderer final : public engine::Renderer {
 public:
     /// Rows from the top; red, green and blue for each pixel.
@@ -31,6 +34,9 @@ public:
     void draw(const engine::DrawList& list) override;
 
     long frames_drawn() const;
+    /// Where a stage of this size is drawn now, in pixels, which on a dense display are smaller
+    /// than the units of mouse positions.
+    engine::StageFit fit(engine::Vec2 stage_size) const;
 
     /// Uploads every atlas again, after the GPU has lost them.
     void restore_atlases();
