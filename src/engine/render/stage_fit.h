@@ -12,7 +12,6 @@ namespace engine {
 /// through one fit, so that a touch lands on what is drawn under it. The surface is measured in
 /// pixels, and the margins are whole ones.
 struct StageFit {
-    Vec2 stage;
     Vec2 surface;
     /// Pixels to a stage unit, the same across and down.
     float scale = 1;
@@ -22,7 +21,7 @@ struct StageFit {
     static StageFit of(Vec2 stage, Vec2 surface) {
         const float scale = std::min(surface.x / stage.x, surface.y / stage.y);
         const Vec2 margin = (surface - stage * scale) / 2;
-        return {stage, surface, scale, {std::round(margin.x), std::round(margin.y)}};
+        return {surface, scale, {std::round(margin.x), std::round(margin.y)}};
     }
 
     /// The part of the surface between the margins.
