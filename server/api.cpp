@@ -17,17 +17,17 @@ namespace result = wire::result;
 /// Thrown by the readers below. Every endpoint reads all its fields before it changes anything.
 struct BadField {};
 
-std::string text(const Form& request, std::string_view name,
-                 std::size_t max_bytes = wire::kMaxTextBytes) {
-    if (!request.has(name) || request.text(name).size() > max_bytes) throw BadField();
+/// The game sends only what it would show: printable UTF-8 of a bounded length.
+std::string text(const Form& request, std::string_view name) {
+    if (!request.has(name) || !wire::is_clean_text(request.text(name))) throw BadField();
     return std::string(request.text(name));
 }
 
-/// Below `least` is a value that no game sends.
-int number(const Form& request, std::string_view name,
-           int least = std::numeric_limits<int>::min()) {
+/// Outside `least` to `most` is a value that no game sends.
+int number(const Form& request, std::string_view name, int least = std::numeric_limits<int>::min(),
+           int most = std::numeric_limits<int>::max()) {
     const std::optional<int> value = wire::parse_integer(request.text(name));
-    if (!value || *value < least) throw BadField();
+    if (!value || *value < least || *value > most) throw BadField();
     return *value;
 }
 
@@ -62,13 +62,13 @@ Account read_account(const Form& request, std::string_view coins_field) {
 
 Attempt read_attempt(const Form& request) {
     Attempt attempt{read_identity(request)};
-    attempt.level = number(request, field::kLevel);
-    attempt.grid_level = number(request, field::kGridLevel);
-    attempt.final_moves_used = number(request, field::kFinalMovesUsed);
-    attempt.base_moves = number(request, field::kBaseMoves);
-    attempt.pity_moves = number(request, field::kPityMoves);
-    attempt.bought_moves = number(request, field::kBoughtMoves);
-    attempt.pass = number(request, field::kPass);
+    attempt.level = number(request, field::kLevel, 1);
+    attempt.grid_level = number(request, field::kGridLevel, 1);
+    attempt.final_moves_used = number(request, field::kFinalMovesUsed, 0);
+    attempt.base_moves = number(request, field::kBaseMoves, 0);
+    attempt.pity_moves = number(request, field::kPityMoves, 0);
+    attempt.bought_moves = number(request, field::kBoughtMoves, 0);
+    attempt.pass = number(request, field::kPass, 0, 1);
     attempt.game_style = text(request, field::kGameStyle);
     return attempt;
 }
@@ -138,13 +138,24 @@ Form Api::create_standard_user(const Form& request) {
             .set(result::kFirstName, known->who.first_name)
             .set(result::kLastName, known->who.last_name);
     }
-    records_.store(fresh);
+    records_.store(with_own_social_id(fresh));
     return message(wire::kSuccess);
 }
 
 Form Api::store_all_standard_user(const Form& request) {
-    records_.store(read_account(request, field::kCoins));
+    records_.store(with_own_social_id(read_account(request, field::kCoins)));
     return message(wire::kSuccess);
+}
+
+Account Api::with_own_social_id(Account account) {
+    std::string& id_name = account.who.id_name;
+    if (!is_active_social_id(id_name) || !records_.is_held_by_another(id_name, account.who.zem_id))
+        return account;
+    // A device that a merge retired still sends the id until its next launch; taking it back
+    // would put one social id, and the coins it brings to a merge, on two accounts.
+    const std::optional<Account> known = records_.find(account.who.zem_id);
+    id_name = known ? known->who.id_name : std::string(wire::kNoSocialId);
+    return account;
 }
 
 Form Api::retrieve_fb_user(const Form& request) {

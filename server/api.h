@@ -47,6 +47,10 @@ private:
     wire::Form store_performance(const wire::Form& request);
     wire::Form retrieve_version() const;
 
+    /// One account holds a social id at a time: a store that would give the account an id that
+    /// another holds leaves it the id it has, and a new account none.
+    Account with_own_social_id(Account account);
+
     Database database_;
     Records records_;
     Release latest_;

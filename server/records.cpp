@@ -64,6 +64,8 @@ Records::Records(Database& database)
     : find_(with_tables(database), "SELECT * FROM accounts WHERE zem_id = ?"),
       find_by_social_id_(
           database, "SELECT * FROM accounts WHERE id_name = ? ORDER BY level DESC, coins DESC"),
+      held_by_another_(database,
+                       "SELECT 1 FROM accounts WHERE id_name = ? AND zem_id != ? LIMIT 1"),
       store_(database, "REPLACE INTO accounts VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
       replace_social_id_(database, "UPDATE accounts SET id_name = ?2 WHERE id_name = ?1"),
       add_attempt_(
@@ -76,6 +78,10 @@ std::optional<Account> Records::find(std::string_view zem_id) {
 
 std::optional<Account> Records::find_by_social_id(std::string_view id_name) {
     return find_by_social_id_.first_row(read_account, id_name);
+}
+
+bool Records::is_held_by_another(std::string_view id_name, std::string_view zem_id) {
+    return held_by_another_.first_row([](Row) { return true; }, id_name, zem_id).has_value();
 }
 
 void Records::store(const Account& account) {

@@ -47,6 +47,8 @@ public:
     std::optional<Account> find(std::string_view zem_id);
     /// Of several accounts that hold the id, the one that has come furthest.
     std::optional<Account> find_by_social_id(std::string_view id_name);
+    /// Whether an account other than `zem_id`'s holds the id.
+    bool is_held_by_another(std::string_view id_name, std::string_view zem_id);
 
     /// Replaces the account with the same player id, or creates it.
     void store(const Account& account);
@@ -56,6 +58,7 @@ public:
 private:
     Statement find_;
     Statement find_by_social_id_;
+    Statement held_by_another_;
     Statement store_;
     Statement replace_social_id_;
     Statement add_attempt_;

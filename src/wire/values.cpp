@@ -60,10 +60,11 @@ bool opens_with(std::string_view text, const Utf8Form& form) {
     return true;
 }
 
-std::string_view first_character(std::string_view text) {
+/// The bytes of the printable character that opens the text: none if another byte does.
+std::size_t printable_opening(std::string_view text) {
     for (const Utf8Form& form : kPrintable)
-        if (opens_with(text, form)) return text.substr(0, form.length);
-    return "?";
+        if (opens_with(text, form)) return form.length;
+    return 0;
 }
 
 }  // namespace
@@ -94,12 +95,23 @@ std::optional<int> parse_number(std::string_view text) {
 std::string clean_text(std::string_view text) {
     std::string clean;
     while (!text.empty()) {
-        const std::string_view character = first_character(text);
+        const std::size_t length = printable_opening(text);
+        const std::string_view character = length > 0 ? text.substr(0, length) : "?";
         if (clean.size() + character.size() > kMaxTextBytes) break;
         clean += character;
-        text.remove_prefix(character.size());
+        text.remove_prefix(std::max<std::size_t>(length, 1));
     }
     return clean;
+}
+
+bool is_clean_text(std::string_view text) {
+    if (text.size() > kMaxTextBytes) return false;
+    while (!text.empty()) {
+        const std::size_t length = printable_opening(text);
+        if (length == 0) return false;
+        text.remove_prefix(length);
+    }
+    return true;
 }
 
 }  // namespace wire

@@ -19,4 +19,7 @@ std::optional<int> parse_number(std::string_view text);
 /// characters, of at most `kMaxTextBytes`. Each byte that does not belong becomes a '?'.
 std::string clean_text(std::string_view text);
 
+/// Whether `clean_text` keeps the text byte for byte.
+bool is_clean_text(std::string_view text);
+
 }  // namespace wire

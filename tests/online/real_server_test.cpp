@@ -36,6 +36,24 @@ protected:
         session.play_to(level, coins);
     }
 
+    /// Logs in with the social id of the settings, spends a coin once the merge is over, and lets
+    /// that store arrive.
+    void log_in_and_play(FakeDevice& device, int level, int coins) {
+        ConnectedGame session(device, online_);
+        session.start();
+        session.play_to(level, coins);
+        log_in(session);
+    }
+
+    static void log_in(ConnectedGame& session) {
+        session.game.top_bar.show();
+        session.player.tap("btn_facebook");
+        session.player.tap("button_facebook");
+        session.player.wait_until([&] { return !session.game.facebook_sprite; });
+        session.game.economy.charge_coins(1);
+        session.player.step();
+    }
+
     Progress launch() {
         ConnectedGame(device_, online_).start();
         return saved_progress(device_);
@@ -89,16 +107,6 @@ TEST_P(RealServer, CoinsEarnedBeforeTheFirstConnectionSurviveTheSecond) {
 TEST_P(RealServer, TwoDevicesMergeThroughOneSocialId) {
     online_.social_id = "ka42";
     online_.social_name = "Zoë & Ka";
-    const auto log_in_and_play = [this](FakeDevice& device, int level, int coins) {
-        ConnectedGame session(device, online_);
-        session.start();
-        session.play_to(level, coins);
-        session.game.top_bar.show();
-        session.player.tap("btn_facebook");
-        session.player.tap("button_facebook");
-        session.player.wait_until([&] { return !session.game.facebook_sprite; });
-        session.game.economy.charge_coins(1);
-    };
     FakeDevice old_phone;
     old_phone.runtime.random = engine::Random(2);
 
@@ -109,6 +117,25 @@ TEST_P(RealServer, TwoDevicesMergeThroughOneSocialId) {
     EXPECT_EQ(account_of(device_), "existing 25 140 ka42");
     EXPECT_EQ(account_of(old_phone), "existing 25 100 ka42DEACTIVATED");
     EXPECT_EQ(launch(), (Progress{"ka42", "Zoë & Ka", "Zoë & Ka", 25, 1, 5, 140}));
+}
+
+TEST_P(RealServer, ADeviceThatAMergeRetiredPlaysOnWithoutTheSocialId) {
+    online_.social_id = "ka42";
+    std::optional<ConnectedGame> phone(std::in_place, device_, online_);
+    phone->start();
+    phone->play_to(25, 101);
+    log_in(*phone);
+
+    FakeDevice tablet;
+    tablet.runtime.random = engine::Random(2);
+    log_in_and_play(tablet, 3, 41);
+    phone->play_to(26, 120);
+    phone->player.step();
+    EXPECT_EQ(account_of(device_), "existing 26 120 ka42DEACTIVATED");
+    EXPECT_EQ(account_of(tablet), "existing 25 140 ka42");
+
+    phone.reset();
+    EXPECT_EQ(launch(), (Progress{"ka42DEACTIVATED", "", "", 26, 1, 5, 120}));
 }
 
 TEST_P(RealServer, AnOptionalUpdateCanBePutOffAndACriticalOneCannot) {

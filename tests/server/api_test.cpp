@@ -72,7 +72,7 @@ TEST_F(ApiTest, AStoreCreatesOrReplacesOnlyItsOwnAccount) {
 }
 
 TEST_F(ApiTest, TextsAreOnlyEverData) {
-    const std::string hostile = std::string("'); DROP TABLE accounts; --&=%\xFF") + '\0' + "end";
+    const std::string hostile = "'); DROP TABLE accounts; --&=% Zoë 小明 🦎";
     store(account_form(hostile).set("first_name", hostile).set("id_name", "ka"));
 
     const Form answer = Form::decode(post(Endpoint::create_standard_user, account_form(hostile)));
@@ -96,6 +96,8 @@ TEST_F(ApiTest, ASocialIdFindsItsFurthestAccountUntilItIsDeactivated) {
     store(account_form("76", 3).set("id_name", "ka"));
     store(Form::decode(joined({kWho, kProgress, "coins=100"})));
     store(account_form("78", 99).set("id_name", "other"));
+    // As a database may hold it from before each social id was kept to one account.
+    reader_.execute("UPDATE accounts SET id_name = 'ka' WHERE zem_id = '77'");
 
     EXPECT_EQ(post(Endpoint::retrieve_fb_user, {"id_name=ka"}),
               "result_message=existing&systemResult1=40&systemResult1a=2&systemResult2=3&"
@@ -108,6 +110,51 @@ TEST_F(ApiTest, ASocialIdFindsItsFurthestAccountUntilItIsDeactivated) {
     EXPECT_EQ(post(Endpoint::retrieve_fb_user, {"id_name=ka"}), kError);
     EXPECT_EQ(query("SELECT group_concat(id_name, ' ') FROM accounts NOT INDEXED"),
               "kaDEACTIVATED kaDEACTIVATED other");
+}
+
+TEST_F(ApiTest, ASocialIdIsHeldByOneAccountAtATime) {
+    const auto device = [](std::string_view zem_id, std::string_view id_name, int level) {
+        return account_form(zem_id, level).set("id_name", id_name);
+    };
+    const auto holders = [this] {
+        return query(
+            "SELECT group_concat(zem_id || ':' || id_name || ':' || level, ' ') "
+            "FROM accounts");
+    };
+    const auto retire = [this](std::string_view id_name) {
+        const std::string id = std::string(id_name);
+        EXPECT_EQ(
+            post(Endpoint::deactivate_old_fb, {"id_name=" + id, "id_name2=" + id + "DEACTIVATED"}),
+            kSuccess);
+    };
+    store(device("111", "9001", 12));
+    store(device("222", "GOOGLE USER", 4));
+
+    // The tablet logs in and merges the phone's account, and the phone, still running, stores
+    // what it holds.
+    retire("9001");
+    store(device("222", "9001", 12));
+    store(device("111", "9001", 13));
+    EXPECT_EQ(holders(), "111:9001DEACTIVATED:13 222:9001:12");
+    EXPECT_EQ(
+        Form::decode(post(Endpoint::retrieve_fb_user, {"id_name=9001"})).text("systemResult1"),
+        "12");
+    EXPECT_EQ(Form::decode(post(Endpoint::create_standard_user, account_form("111")))
+                  .text("systemResult9"),
+              "9001DEACTIVATED");
+
+    // A new account does not take the id either.
+    EXPECT_EQ(post(Endpoint::create_standard_user, device("333", "9001", 1)), kSuccess);
+    EXPECT_EQ(holders(), "111:9001DEACTIVATED:13 222:9001:12 333:GOOGLE USER:1");
+
+    // The phone logs in again, and then the tablet, which stores once before it hears "Success".
+    retire("9001");
+    store(device("111", "9001", 14));
+    EXPECT_EQ(holders(), "111:9001:14 222:9001DEACTIVATED:12 333:GOOGLE USER:1");
+    store(device("222", "9001", 15));
+    retire("9001");
+    store(device("222", "9001", 16));
+    EXPECT_EQ(holders(), "111:9001DEACTIVATED:14 222:9001:16 333:GOOGLE USER:1");
 }
 
 TEST_F(ApiTest, PlayersWithoutASocialIdAreNeverMatched) {
@@ -162,6 +209,11 @@ TEST_F(ApiTest, TakesOnlyWhatAGameCouldHaveSent) {
               kSuccess);
 
     using enum Endpoint;
+    const auto third_player = [](Endpoint endpoint) {
+        return endpoint == store_performance
+                   ? joined({"zem_id=79&id_name=&first_name=&last_name=", kAttempt})
+                   : account_form("79").encode();
+    };
     const struct {
         const char* what;
         Endpoint endpoint;
@@ -183,11 +235,33 @@ TEST_F(ApiTest, TakesOnlyWhatAGameCouldHaveSent) {
         {"retiring into another's", deactivate_old_fb,
                                          "id_name=7001&id_name2=7002DEACTIVATED",         kError},
         {"looking up a retired id", retrieve_fb_user,        "id_name=7003DEACTIVATED",   kError},
+        {"a NUL in a player id",    store_all_standard_user, "zem_id=79%00x",             kError},
+        {"an escape in a social id", store_all_standard_user, "id_name=7001%1B%5B2J",     kError},
+        {"a line break in a name",  create_standard_user,    "first_name=Ka%0A",          kError},
+        {"a delete in a name",      store_all_standard_user, "last_name=Ka%7F",           kError},
+        {"a cut-off character",     store_all_standard_user, "first_name=Zo%C3",          kError},
+        {"an overlong slash",       store_all_standard_user, "last_name=%C0%AF",          kError},
+        {"a control past ASCII",    store_all_standard_user, "first_name=%C2%9B",         kError},
+        {"a tab in the game style", store_performance,       "game_style=clas%09sic",     kError},
+        {"a social id with a NUL",  retrieve_fb_user,        "id_name=7001%00",           kError},
+        {"an attempt at level -5",  store_performance,       "level=-5",                  kError},
+        {"an attempt on board 0",   store_performance,       "grid_level=0",              kError},
+        {"a pass of 7",             store_performance,       "pass=7",                    kError},
+        {"a pass of -1",            store_performance,       "pass=-1",                   kError},
+        {"moves used below 0",      store_performance,       "final_moves_used=-1",       kError},
+        {"base moves below 0",      store_performance,       "base_moves=-20",            kError},
+        {"pity moves below 0",      store_performance,       "pity_moves=-2",             kError},
+        {"bought moves below 0",    store_performance,       "bought_moves=-5",           kError},
+        {"a lost attempt",          store_performance,       "pass=0",                    kSuccess},
+        {"an attempt of no moves",  store_performance,
+                    "final_moves_used=0&base_moves=0&pity_moves=0&bought_moves=0",        kSuccess},
+        {"a name in any script",    store_all_standard_user,
+                    "first_name=Zo%C3%AB%20%E5%B0%8F%E6%98%8E%20%F0%9F%A6%8E",            kSuccess},
         // clang-format on
     };
     for (const auto& [what, endpoint, fields, answer] : cases) {
         const std::string commits = query("PRAGMA data_version");
-        const std::string request = account_form("79").encode() + "&" + std::string(fields);
+        const std::string request = third_player(endpoint) + "&" + std::string(fields);
         EXPECT_EQ(post(endpoint, Form::decode(request)), answer) << what;
         if (answer == kError) {
             EXPECT_EQ(query("PRAGMA data_version"), commits) << what;
@@ -195,6 +269,7 @@ TEST_F(ApiTest, TakesOnlyWhatAGameCouldHaveSent) {
     }
     EXPECT_EQ(query("SELECT group_concat(zem_id || ':' || id_name, ' ') FROM accounts"),
               "77:7001 78:7003DEACTIVATED 79:GOOGLE USER");
+    EXPECT_EQ(query("SELECT first_name FROM accounts WHERE zem_id = '79'"), "Zoë 小明 🦎");
 }
 
 TEST_F(ApiTest, ABadRequestDoesNotSpoilItsBatch) {

@@ -48,6 +48,7 @@ TEST(Values, CleanTextKeepsNamesAndReplacesTheRest) {
         std::string clean;
     } cases[] = {
         {"any script", "Zoë O'Ka 小明 🦎", "Zoë O'Ka 小明 🦎"},
+        {"a question of its own", "Ka?", "Ka?"},
         {"controls", std::string("a\0\n\x1B\x7F\xC2\x9B", 7), "a??????"},
         {"stray and cut-off bytes", "\x80x\xE5\xB0", "?x??"},
         {"overlong", "\xC0\xAF\xE0\x80\xAF", "?????"},
@@ -56,7 +57,10 @@ TEST(Values, CleanTextKeepsNamesAndReplacesTheRest) {
         {"cut between characters", std::string(kMaxTextBytes - 1, 'a') + "ëa",
          std::string(kMaxTextBytes - 1, 'a')},
     };
-    for (const auto& [what, text, clean] : cases) EXPECT_EQ(clean_text(text), clean) << what;
+    for (const auto& [what, text, clean] : cases) {
+        EXPECT_EQ(clean_text(text), clean) << what;
+        EXPECT_EQ(is_clean_text(text), text == clean) << what;
+    }
 }
 
 }  // namespace
