@@ -6,38 +6,69 @@
 #include <unordered_map>
 #include <utility>
 
+#include "server/descriptor.h"
+
 namespace server {
 
-/// Holds each connection to a time limit that no trickle of bytes extends, so that a peer cannot
-/// keep a connection for ever by sending a little now and then. One limit runs from the moment a
-/// connection is accepted or answered to the first line of its next request, another from that
-/// line to the request's last byte. While the server works on a request, neither runs. A socket
-/// whose time is up is shut down, and its connection ends as if the peer had hung up.
+/// Holds each connection to time limits that no trickle of bytes extends, so that a peer cannot
+/// keep a connection for ever by sending or reading a little now and then. A connection is in turn
+/// quiet, from its acceptance or its last answer to the first byte of its next request; receiving,
+/// from that byte to the request's last; working, while the server answers, with no limit; and
+/// answering, until the peer has taken the answer. A socket whose time is up is shut down, and its
+/// connection ends as if the peer had hung up.
 class Deadlines {
 public:
     using Clock = std::chrono::steady_clock;
 
-    Deadlines(Clock::duration to_first_line, Clock::duration to_last_byte)
-        : to_first_line_(to_first_line), to_last_byte_(to_last_byte) {}
+    struct Limits {
+        Clock::duration quiet;
+        Clock::duration receiving;
+        Clock::duration answering;
+    };
 
-    /// At arrival, and after each answer.
-    void await_request(int socket, Clock::time_point now) { set(socket, now + to_first_line_); }
-    /// At a request's first line.
-    void receive_request(int socket, Clock::time_point now) { set(socket, now + to_last_byte_); }
-    /// Once the request is whole, and when the socket closes.
-    void clear(int socket);
+    /// Throws std::system_error when the kernel cannot watch the quiet sockets.
+    explicit Deadlines(const Limits& limits);
+
+    /// Readable when a quiet socket may have received a byte.
+    const Descriptor& arrivals() const { return quiet_sockets_; }
+
+    /// When the socket is accepted.
+    void arrive(int socket, Clock::time_point now);
+    /// Starts the request's time on every quiet socket that has a byte waiting. Before the library
+    /// reads, since a byte that it has taken no longer shows.
+    void note_arrivals(Clock::time_point now);
+    /// At a request's first line, for a request whose first byte the library took unnoticed.
+    void receive_request(int socket, Clock::time_point now);
+    /// Once the request is whole.
+    void work(int socket);
+    /// When an answer is queued.
+    void answer(int socket, Clock::time_point now);
+    /// Once the peer has taken the answer.
+    void await_request(int socket, Clock::time_point now);
+    /// When the socket closes.
+    void leave(int socket);
 
     void shut_down_overdue(Clock::time_point now);
     /// The earliest deadline, if any.
     std::optional<Clock::time_point> next() const;
 
 private:
-    void set(int socket, Clock::time_point deadline);
+    enum class State { quiet, receiving, working, answering };
 
-    Clock::duration to_first_line_;
-    Clock::duration to_last_byte_;
+    struct Connection {
+        State state = State::quiet;
+        std::optional<Clock::time_point> deadline;
+    };
+
+    void enter(int socket, Connection& connection, State state,
+               std::optional<Clock::time_point> deadline);
+    void begin_request(int socket, Clock::time_point now);
+    void watch(int socket, int operation) const;
+
+    Limits limits_;
+    Descriptor quiet_sockets_;
+    std::unordered_map<int, Connection> connections_;
     std::set<std::pair<Clock::time_point, int>> soonest_first_;
-    std::unordered_map<int, Clock::time_point> deadlines_;
 };
 
 }  // namespace server

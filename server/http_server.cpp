@@ -67,16 +67,6 @@ MHD_Result respond(MHD_Connection* connection, unsigned status, const wire::Form
     return queued;
 }
 
-MHD_Result begin_call(MHD_Connection* connection, std::string_view method, std::string_view path,
-                      void*& call) {
-    const std::optional<wire::Endpoint> endpoint = wire::endpoint_at(path);
-    if (!endpoint) return respond(connection, MHD_HTTP_NOT_FOUND, error_answer());
-    if (method != MHD_HTTP_METHOD_POST)
-        return respond(connection, MHD_HTTP_METHOD_NOT_ALLOWED, error_answer());
-    call = new Call{.connection = connection, .exchange = {.endpoint = *endpoint}};
-    return MHD_YES;
-}
-
 MHD_Result receive(Call& call, std::string_view bytes) {
     call.received += bytes.size();
     if (call.received <= kMaxBodyBytes) call.body += bytes;
@@ -94,7 +84,9 @@ public:
           options_(std::move(options)),
           seats_(affordable_connections(options_.max_connections)),
           seating_(seats_),
-          deadlines_(options_.idle_timeout, options_.request_deadline),
+          deadlines_({.quiet = options_.idle_timeout,
+                      .receiving = options_.request_deadline,
+                      .answering = options_.answer_deadline}),
           handle_(start(listening_socket.release()), MHD_stop_daemon) {
         if (handle_) return;
         throw std::runtime_error(options_.tls ? "the TLS certificate and key are not a PEM pair"
@@ -104,7 +96,9 @@ public:
     /// Sleeps until a connection needs attention. False once `stop` is readable.
     bool wait(const Descriptor& stop) {
         const int events = MHD_get_daemon_info(handle_.get(), MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd;
-        pollfd watched[] = {{.fd = stop.get(), .events = POLLIN}, {.fd = events, .events = POLLIN}};
+        pollfd watched[] = {{.fd = stop.get(), .events = POLLIN},
+                            {.fd = events, .events = POLLIN},
+                            {.fd = deadlines_.arrivals().get(), .events = POLLIN}};
         poll(watched, std::size(watched), timeout_ms(Clock::now()));
         return watched[0].revents == 0;
     }
@@ -112,7 +106,9 @@ public:
     /// Sends the last batch's answers, reads the next batch and commits it. No connection stays
     /// suspended beyond a turn, since the library refuses to stop while one is.
     void turn() {
-        deadlines_.shut_down_overdue(Clock::now());
+        const Clock::time_point now = Clock::now();
+        deadlines_.note_arrivals(now);
+        deadlines_.shut_down_overdue(now);
         MHD_run(handle_.get());
         answers_unsent_ = !waiting_.empty();
         if (!answers_unsent_) return;
@@ -178,10 +174,10 @@ private:
         const int socket = socket_of(connection);
         if (event == MHD_CONNECTION_NOTIFY_STARTED) {
             daemon.seating_.arrive(socket);
-            daemon.deadlines_.await_request(socket, Clock::now());
+            daemon.deadlines_.arrive(socket, Clock::now());
         } else {
             daemon.seating_.leave(socket);
-            daemon.deadlines_.clear(socket);
+            daemon.deadlines_.leave(socket);
         }
     }
 
@@ -191,8 +187,9 @@ private:
     }
 
     static void on_completed(void* self, MHD_Connection* connection, void** call,
-                             MHD_RequestTerminationCode) {
+                             MHD_RequestTerminationCode ending) {
         delete static_cast<Call*>(std::exchange(*call, nullptr));
+        if (ending != MHD_REQUEST_TERMINATED_COMPLETED_OK) return;
         static_cast<Daemon*>(self)->deadlines_.await_request(socket_of(connection), Clock::now());
     }
 
@@ -200,20 +197,36 @@ private:
     static MHD_Result on_request(void* self, MHD_Connection* connection, const char* path,
                                  const char* method, const char*, const char* bytes,
                                  std::size_t* size, void** state) {
-        if (!*state) return begin_call(connection, method, path, *state);
+        Daemon& daemon = *static_cast<Daemon*>(self);
+        if (!*state) return daemon.begin_call(connection, method, path, *state);
         Call& call = *static_cast<Call*>(*state);
         if (*size > 0) return receive(call, {bytes, std::exchange(*size, 0)});
         if (call.received > kMaxBodyBytes)
-            return respond(connection, MHD_HTTP_CONTENT_TOO_LARGE, error_answer());
-        if (call.answered) return respond(connection, MHD_HTTP_OK, call.exchange.answer);
-        return static_cast<Daemon*>(self)->hold(call);
+            return daemon.answer(connection, MHD_HTTP_CONTENT_TOO_LARGE, error_answer());
+        if (call.answered) return daemon.answer(connection, MHD_HTTP_OK, call.exchange.answer);
+        return daemon.hold(call);
+    }
+
+    MHD_Result begin_call(MHD_Connection* connection, std::string_view method,
+                          std::string_view path, void*& call) {
+        const std::optional<wire::Endpoint> endpoint = wire::endpoint_at(path);
+        if (!endpoint) return answer(connection, MHD_HTTP_NOT_FOUND, error_answer());
+        if (method != MHD_HTTP_METHOD_POST)
+            return answer(connection, MHD_HTTP_METHOD_NOT_ALLOWED, error_answer());
+        call = new Call{.connection = connection, .exchange = {.endpoint = *endpoint}};
+        return MHD_YES;
+    }
+
+    MHD_Result answer(MHD_Connection* connection, unsigned status, const wire::Form& form) {
+        deadlines_.answer(socket_of(connection), Clock::now());
+        return respond(connection, status, form);
     }
 
     MHD_Result hold(Call& call) {
         if (finishing_) return MHD_NO;
         call.exchange.request = wire::Form::decode(call.body);
         seating_.note_request(socket_of(call.connection));
-        deadlines_.clear(socket_of(call.connection));
+        deadlines_.work(socket_of(call.connection));
         MHD_suspend_connection(call.connection);
         waiting_.push_back(&call);
         return MHD_YES;

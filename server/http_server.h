@@ -18,11 +18,13 @@ struct TlsIdentity {
 
 struct HttpOptions {
     std::optional<TlsIdentity> tls;
-    /// How long a connection may stay silent, and how long it may take in all to begin a request.
+    /// How long a connection may stay silent after it is accepted or answered.
     std::chrono::seconds idle_timeout{10};
-    /// How long a request may take from its first line to its last byte. The game's take a fraction
-    /// of a second.
+    /// How long a request may take from its first byte to its last. The game's take a fraction of
+    /// a second.
     std::chrono::milliseconds request_deadline{10'000};
+    /// How long the peer may leave an answer untaken.
+    std::chrono::milliseconds answer_deadline{10'000};
     unsigned max_connections = 10'000;  // fewer if the process may not open that many files
 };
 

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -45,6 +46,19 @@ RawSocket RawSocket::connect_to(std::uint16_t port) {
     return socket;
 }
 
+RawSocket RawSocket::connect_narrowly_to(std::uint16_t port) {
+    RawSocket socket(new_socket());
+    // Both count only before the connection opens. Loopback's segments are otherwise so large
+    // that the peer's send buffer grows to megabytes.
+    const int window = 4 << 10;
+    const int segment = 536;
+    setsockopt(socket.fd_, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+    setsockopt(socket.fd_, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+    sockaddr_in address = loopback(port);
+    checked(connect(socket.fd_, reinterpret_cast<sockaddr*>(&address), sizeof address), "connect");
+    return socket;
+}
+
 RawSocket RawSocket::listen() {
     RawSocket socket(new_socket());
     sockaddr_in address = loopback(0);
@@ -62,6 +76,11 @@ std::uint16_t RawSocket::port() const {
 
 bool RawSocket::is_ready() const {
     pollfd watched = {.fd = fd_, .events = POLLIN};
+    return poll(&watched, 1, 0) > 0;
+}
+
+bool RawSocket::has_hung_up() const {
+    pollfd watched = {.fd = fd_, .events = POLLRDHUP};
     return poll(&watched, 1, 0) > 0;
 }
 

@@ -12,6 +12,9 @@ namespace process {
 class RawSocket {
 public:
     static RawSocket connect_to(std::uint16_t port);
+    /// Connects with a small window and small segments, so that the buffers on both ends fill
+    /// after a few tens of kilobytes while the peer does not read.
+    static RawSocket connect_narrowly_to(std::uint16_t port);
     /// Listens on a free port. Peers can connect and send without ever being accepted.
     static RawSocket listen();
 
@@ -23,6 +26,8 @@ public:
 
     /// Whether `accept` or `receive` would return at once.
     bool is_ready() const;
+    /// Whether the peer has hung up, even while what it sent before is still unread.
+    bool has_hung_up() const;
     RawSocket accept() const;
     /// Sends as much as the peer takes before it hangs up.
     void send(std::string_view bytes) const;

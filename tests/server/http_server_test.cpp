@@ -3,7 +3,7 @@
 #include <list>
 #include <thread>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/eventfd.h>
 
 #include "process/raw_socket.h"
@@ -17,6 +17,8 @@ namespace {
 using namespace std::chrono_literals;
 using process::account_form;
 using process::RawSocket;
+using testing::StartsWith;
+using Clock = std::chrono::steady_clock;
 
 /// A server on a thread of the test, with limits small enough to reach.
 class Running {
@@ -26,6 +28,9 @@ public:
     ~Running() { eventfd_write(stop_.get(), 1); }
 
     RawSocket connect() const { return RawSocket::connect_to(listener_.address.port); }
+    RawSocket connect_narrowly() const {
+        return RawSocket::connect_narrowly_to(listener_.address.port);
+    }
     process::ServerProbe probe() const {
         return process::ServerProbe("http://" + listener_.address.to_string());
     }
@@ -44,6 +49,46 @@ const std::string kStorePath = "/ka_zibbo/php_ka_zibbo_google/store_all_standard
 std::string store_headers(std::size_t body_size) {
     return "POST " + kStorePath +
            " HTTP/1.1\r\nHost: zibbo\r\nContent-Length: " + std::to_string(body_size) + "\r\n\r\n";
+}
+
+/// `text` cut into pieces of `size` bytes.
+std::vector<std::string> pieces_of(std::string_view text, std::size_t size) {
+    std::vector<std::string> pieces;
+    for (std::size_t at = 0; at < text.size(); at += size)
+        pieces.emplace_back(text.substr(at, size));
+    return pieces;
+}
+
+struct Heard {
+    bool answered = false;
+    Clock::duration after{};
+};
+
+/// Sends `pieces` a `gap` apart until the server answers or hangs up, and says which it did how
+/// long after the first piece.
+Heard send_slowly(const RawSocket& socket, const std::vector<std::string>& pieces,
+                  Clock::duration gap) {
+    const Clock::time_point start = Clock::now();
+    for (const std::string& piece : pieces) {
+        if (socket.is_ready()) break;
+        socket.send(piece);
+        std::this_thread::sleep_for(gap);
+    }
+    const bool answered = socket.receive().starts_with("HTTP/1.1 200");
+    return {answered, Clock::now() - start};
+}
+
+/// One whole answer, or what came of it before the server hung up.
+std::string receive_answer(const RawSocket& socket) {
+    std::string answer;
+    for (std::string more = socket.receive(); !more.empty(); more = socket.receive()) {
+        answer += more;
+        const std::size_t head = answer.find("\r\n\r\n");
+        const std::size_t length = answer.find("Content-Length: ");
+        if (head == std::string::npos || length == std::string::npos) continue;
+        if (answer.size() >= head + 4 + std::stoul(answer.substr(length + 16))) break;
+    }
+    return answer;
 }
 
 TEST(HttpServer, AnswersPostsToTheSixEndpointsAndNothingMore) {
@@ -113,6 +158,73 @@ TEST(HttpServer, HangsUpOnARequestThatTricklesInWhileServingOthers) {
         EXPECT_TRUE(probe.store(account_form("77")));
     }
     EXPECT_TRUE(open.empty()) << open.size() << " still open";
+}
+
+TEST(HttpServer, LetsAKeptConnectionRestAndThenGivesARequestItsOwnTime) {
+    const Running server({.idle_timeout = 1s, .request_deadline = 1s});
+    const RawSocket socket = server.connect();
+    socket.send(store_headers(0));
+    ASSERT_THAT(receive_answer(socket), StartsWith("HTTP/1.1 200"));
+
+    std::this_thread::sleep_for(600ms);
+    // Its first line ends 1.2 s after the answer.
+    const std::string request = store_headers(0);
+    const std::size_t line_end = request.find("\r\n");
+    EXPECT_TRUE(send_slowly(socket,
+                            {request.substr(0, 20), request.substr(20, line_end - 20),
+                             request.substr(line_end)},
+                            300ms)
+                    .answered);
+}
+
+TEST(HttpServer, CutsARequestAtItsLimitFromItsFirstByteHoweverSlowItsFirstLine) {
+    const Running server({.idle_timeout = 1s, .request_deadline = 1s});
+    const std::string request = store_headers(0);
+    // The first line takes 0.8 s, and a header follows every 0.1 s.
+    std::vector<std::string> pieces = pieces_of(request.substr(0, request.find("\r\n")), 9);
+    pieces.insert(pieces.end(), 30, "\r\nX-Slow: 1");
+
+    const Heard heard = send_slowly(server.connect(), pieces, 100ms);
+    EXPECT_FALSE(heard.answered);
+    EXPECT_GE(heard.after, 900ms);
+    EXPECT_LT(heard.after, 1400ms);
+}
+
+TEST(HttpServer, HangsUpOnAPipelineThatOutstaysItsWelcomeWhileServingOthers) {
+    struct Case {
+        const char* what;
+        HttpOptions options;
+        bool reads;
+        Clock::duration not_before;
+    };
+    const Case cases[] = {
+        {"once it leaves an answer untaken",
+         {.idle_timeout = 1h, .answer_deadline = 1s},
+         false,
+         1s},
+    };
+    std::string pipeline;
+    for (int request = 0; request < 20'000; ++request) pipeline += store_headers(0);
+
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Running server(test.options);
+        const RawSocket greedy = server.connect_narrowly();
+        const std::jthread sender([&] { greedy.send(pipeline); });
+        const auto hung_up = [&] {
+            if (!test.reads) return greedy.has_hung_up();
+            while (greedy.is_ready())
+                if (greedy.receive().empty()) return true;
+            return false;
+        };
+        process::ServerProbe probe = server.probe();
+        const Clock::time_point start = Clock::now();
+        bool closed = false;
+        while (!(closed = hung_up()) && Clock::now() < start + 5s)
+            EXPECT_TRUE(probe.store(account_form("77")));
+        EXPECT_TRUE(closed) << "still open after 5 s";
+        EXPECT_GE(Clock::now() - start, test.not_before);
+    }
 }
 
 TEST(HttpServer, AFullHouseOfIdlersMakesRoomForAPlayer) {
