@@ -17,7 +17,9 @@ Deadlines::Deadlines(const Limits& limits)
 
 void Deadlines::arrive(int socket, Clock::time_point now) {
     leave(socket);
-    enter(socket, connections_[socket], State::quiet, now + limits_.quiet);
+    Connection& connection = connections_[socket];
+    connection.opened = now;
+    enter(socket, connection, State::quiet, now + limits_.quiet);
     watch(socket, EPOLL_CTL_ADD);
 }
 
@@ -39,9 +41,12 @@ void Deadlines::work(int socket) {
         enter(socket, found->second, State::working, std::nullopt);
 }
 
-void Deadlines::answer(int socket, Clock::time_point now) {
-    if (const auto found = connections_.find(socket); found != connections_.end())
-        enter(socket, found->second, State::answering, now + limits_.answering);
+bool Deadlines::answer(int socket, Clock::time_point now) {
+    const auto found = connections_.find(socket);
+    if (found == connections_.end()) return false;
+    Connection& connection = found->second;
+    enter(socket, connection, State::answering, now + limits_.answering);
+    return ++connection.answers >= limits_.answers || now - connection.opened >= limits_.lifetime;
 }
 
 void Deadlines::await_request(int socket, Clock::time_point now) {

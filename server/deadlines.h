@@ -10,12 +10,14 @@
 
 namespace server {
 
-/// Holds each connection to time limits that no trickle of bytes extends, so that a peer cannot
-/// keep a connection for ever by sending or reading a little now and then. A connection is in turn
-/// quiet, from its acceptance or its last answer to the first byte of its next request; receiving,
-/// from that byte to the request's last; working, while the server answers, with no limit; and
-/// answering, until the peer has taken the answer. A socket whose time is up is shut down, and its
-/// connection ends as if the peer had hung up.
+/// Holds each connection to time limits that no trickle of bytes extends, and to a share of the
+/// server, so that no peer keeps a connection for ever, neither by sending a little now and then
+/// nor by asking without pause. A connection is in turn quiet, from its acceptance or its last
+/// answer to the first byte of its next request; receiving, from that byte to the request's last;
+/// working, while the server answers, with no limit; and answering, until the peer has taken the
+/// answer. A socket whose time is up is shut down, and its connection ends as if the peer had
+/// hung up. Apart from that, a connection's last answer is the one that reaches a count, or the
+/// first once the connection is old.
 class Deadlines {
 public:
     using Clock = std::chrono::steady_clock;
@@ -24,6 +26,8 @@ public:
         Clock::duration quiet;
         Clock::duration receiving;
         Clock::duration answering;
+        Clock::duration lifetime;
+        unsigned answers;
     };
 
     /// Throws std::system_error when the kernel cannot watch the quiet sockets.
@@ -41,8 +45,8 @@ public:
     void receive_request(int socket, Clock::time_point now);
     /// Once the request is whole.
     void work(int socket);
-    /// When an answer is queued.
-    void answer(int socket, Clock::time_point now);
+    /// When an answer is queued. True when it is to be the connection's last.
+    bool answer(int socket, Clock::time_point now);
     /// Once the peer has taken the answer.
     void await_request(int socket, Clock::time_point now);
     /// When the socket closes.
@@ -56,8 +60,10 @@ private:
     enum class State { quiet, receiving, working, answering };
 
     struct Connection {
+        Clock::time_point opened;
         State state = State::quiet;
         std::optional<Clock::time_point> deadline;
+        unsigned answers = 0;
     };
 
     void enter(int socket, Connection& connection, State state,

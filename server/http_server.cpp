@@ -53,7 +53,8 @@ int socket_of(MHD_Connection* connection) {
     return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
 }
 
-MHD_Result respond(MHD_Connection* connection, unsigned status, const wire::Form& answer) {
+MHD_Result respond(MHD_Connection* connection, unsigned status, const wire::Form& answer,
+                   bool last) {
     std::string body = answer.encode();
     MHD_Response* response =
         MHD_create_response_from_buffer(body.size(), body.data(), MHD_RESPMEM_MUST_COPY);
@@ -62,6 +63,7 @@ MHD_Result respond(MHD_Connection* connection, unsigned status, const wire::Form
                             MHD_HTTP_POST_ENCODING_FORM_URLENCODED);
     if (status == MHD_HTTP_METHOD_NOT_ALLOWED)
         MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, MHD_HTTP_METHOD_POST);
+    if (last) MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
     const MHD_Result queued = MHD_queue_response(connection, status, response);
     MHD_destroy_response(response);
     return queued;
@@ -86,7 +88,9 @@ public:
           seating_(seats_),
           deadlines_({.quiet = options_.idle_timeout,
                       .receiving = options_.request_deadline,
-                      .answering = options_.answer_deadline}),
+                      .answering = options_.answer_deadline,
+                      .lifetime = options_.connection_lifetime,
+                      .answers = options_.answers_per_connection}),
           handle_(start(listening_socket.release()), MHD_stop_daemon) {
         if (handle_) return;
         throw std::runtime_error(options_.tls ? "the TLS certificate and key are not a PEM pair"
@@ -218,8 +222,8 @@ private:
     }
 
     MHD_Result answer(MHD_Connection* connection, unsigned status, const wire::Form& form) {
-        deadlines_.answer(socket_of(connection), Clock::now());
-        return respond(connection, status, form);
+        const bool last = deadlines_.answer(socket_of(connection), Clock::now());
+        return respond(connection, status, form, last);
     }
 
     MHD_Result hold(Call& call) {

@@ -25,6 +25,11 @@ struct HttpOptions {
     std::chrono::milliseconds request_deadline{10'000};
     /// How long the peer may leave an answer untaken.
     std::chrono::milliseconds answer_deadline{10'000};
+    /// A connection's last answer is the one that reaches this count, or the first once it is this
+    /// old, so that no peer holds one for ever by asking without pause. The game's client opens
+    /// another.
+    unsigned answers_per_connection = 100;
+    std::chrono::seconds connection_lifetime{60};
     unsigned max_connections = 10'000;  // fewer if the process may not open that many files
 };
 

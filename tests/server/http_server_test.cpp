@@ -190,6 +190,33 @@ TEST(HttpServer, CutsARequestAtItsLimitFromItsFirstByteHoweverSlowItsFirstLine) 
     EXPECT_LT(heard.after, 1400ms);
 }
 
+TEST(HttpServer, SaysWhichAnswerIsAConnectionsLast) {
+    struct Case {
+        const char* what;
+        HttpOptions options;
+        int answers;
+        Clock::duration pause_before_last;
+    };
+    const Case cases[] = {
+        {"the answer that reaches the count", {.answers_per_connection = 3}, 3, 0s},
+        {"the first answer once it is old", {.connection_lifetime = 1s}, 2, 1100ms},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Running server(test.options);
+        const RawSocket socket = server.connect();
+        for (int answer = 1; answer <= test.answers; ++answer) {
+            if (answer == test.answers) std::this_thread::sleep_for(test.pause_before_last);
+            socket.send(store_headers(0));
+            const std::string heard = receive_answer(socket);
+            ASSERT_THAT(heard, StartsWith("HTTP/1.1 200")) << answer;
+            EXPECT_EQ(heard.find("Connection: close") != std::string::npos, answer == test.answers)
+                << answer;
+        }
+        EXPECT_EQ(receive_answer(socket), "");
+    }
+}
+
 TEST(HttpServer, HangsUpOnAPipelineThatOutstaysItsWelcomeWhileServingOthers) {
     struct Case {
         const char* what;
@@ -197,9 +224,15 @@ TEST(HttpServer, HangsUpOnAPipelineThatOutstaysItsWelcomeWhileServingOthers) {
         bool reads;
         Clock::duration not_before;
     };
+    constexpr unsigned kCountless = 1'000'000;
     const Case cases[] = {
+        {"after its count of answers", {.answers_per_connection = 5}, true, 0s},
+        {"once it is old",
+         {.answers_per_connection = kCountless, .connection_lifetime = 1s},
+         true,
+         1s},
         {"once it leaves an answer untaken",
-         {.idle_timeout = 1h, .answer_deadline = 1s},
+         {.idle_timeout = 1h, .answer_deadline = 1s, .answers_per_connection = kCountless},
          false,
          1s},
     };
