@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/window_fit.h"
+
 namespace platform {
 namespace {
 
@@ -13,11 +15,44 @@ namespace {
     throw std::runtime_error("cannot open a window: " + reason);
 }
 
+bool shows_nothing() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver == "offscreen" || driver == "dummy";
+}
+
 /// With no display, SDL falls back on a driver that shows nothing. Only someone who has asked for
 /// that driver wants a game that cannot be seen.
 bool fell_back_to_no_display() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+    return shows_nothing() && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+/// What is left of the display that a centred window opens on once panels and docks are left out.
+engine::Rect usable_area() {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0) SDL_GetDisplayBounds(0, &area);
+    return engine::Rect::at({area.x, area.y}, {area.w, area.h});
+}
+
+void place(SDL_Window* window, const engine::Rect& where) {
+    SDL_SetWindowSize(window, static_cast<int>(where.size().x), static_cast<int>(where.size().y));
+    SDL_SetWindowPosition(window, static_cast<int>(where.min.x), static_cast<int>(where.min.y));
+}
+
+/// A window manager tells what frame it has put around a window only once the window is shown, and
+/// a display without one never does, so this waits a little and no longer.
+std::optional<WindowFrame> frame_around(SDL_Window* window) {
+    constexpr Uint64 kPatience = 200;
+    const Uint64 deadline = SDL_GetTicks64() + kPatience;
+    WindowFrame frame;
+    do {
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom,
+                                     &frame.right) != 0)
+            return std::nullopt;
+        if (frame != WindowFrame{}) return frame;
+        SDL_Delay(5);
+    } while (SDL_GetTicks64() < deadline);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -35,10 +70,25 @@ Window::Window(const std::string& title, std::optional<engine::Vec2> size) {
                          (size ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_DisplayMode desktop{};
     SDL_GetDesktopDisplayMode(0, &desktop);
-    const engine::Vec2 extent = size.value_or(engine::Vec2{desktop.w, desktop.h});
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(extent.x), static_cast<int>(extent.y), flags);
+    engine::Vec2 extent = size.value_or(engine::Vec2{desktop.w, desktop.h});
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    const engine::Rect usable = usable_area();
+    // A window that is never shown has no screen to be cut off by, and keeps the size of the
+    // pictures taken of it.
+    const std::optional<engine::Rect> bare =
+        size && !shows_nothing() ? shrunk_to_fit(*size, usable) : std::nullopt;
+    if (bare) {
+        extent = bare->size();
+        x = static_cast<int>(bare->min.x);
+        y = static_cast<int>(bare->min.y);
+    }
+    window_ = SDL_CreateWindow(title.c_str(), x, y, static_cast<int>(extent.x),
+                               static_cast<int>(extent.y), flags);
     if (!window_) give_up(SDL_GetError());
+    // The frame is known only now, and may leave a shrunk window too large still.
+    if (const std::optional<WindowFrame> frame = bare ? frame_around(window_) : std::nullopt)
+        place(window_, shrunk_to_fit(*size, usable, *frame).value_or(*bare));
 }
 
 Window::~Window() {

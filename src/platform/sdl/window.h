@@ -12,7 +12,9 @@ namespace platform {
 /// The game's one window. Throws std::runtime_error, in words for the player, without a display.
 class Window {
 public:
-    /// Full screen unless a size is given.
+    /// Full screen unless a size is given. A size too large for what panels and docks leave of the
+    /// display shrinks in its shape until the window, with the frame it is then given, fits there,
+    /// and is centred there.
     Window(const std::string& title, std::optional<engine::Vec2> size);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
