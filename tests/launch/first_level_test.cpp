@@ -7,7 +7,7 @@
 #include "engine/display/image.h"
 #include "full_game/full_game.h"
 #include "full_game/level_player.h"
-#include "launch/desktop.h"
+#include "desktop/desktop.h"
 #include "launch/game_process.h"
 #include "platform/file_storage.h"
 #include "playtest/bot.h"

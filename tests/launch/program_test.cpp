@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "launch/desktop.h"
+#include "desktop/desktop.h"
 #include "launch/game_process.h"
 
 namespace zibbo::test {

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "launch/desktop.h"
+#include "desktop/desktop.h"
 #include "platform/offscreen.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "launch/desktop.h"
+#include "desktop/desktop.h"
 
 #include <csignal>
 #include <memory>
