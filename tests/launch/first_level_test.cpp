@@ -4,10 +4,10 @@
 #include <gmock/gmock.h>
 
 #include "board/rules/text.h"
+#include "desktop/desktop.h"
 #include "engine/display/image.h"
 #include "full_game/full_game.h"
 #include "full_game/level_player.h"
-#include "desktop/desktop.h"
 #include "launch/game_process.h"
 #include "platform/file_storage.h"
 #include "playtest/bot.h"
