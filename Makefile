@@ -1,6 +1,9 @@
 # A thin front for the CMake presets. `make play` and `make test` are all a new machine needs.
 BIN := build/release/bin
 JOBS := $(shell nproc)
+# The server's accounts sit beside the game's own save, where no build and no `make clean` reach.
+DATA_HOME := $(if $(filter /%,$(XDG_DATA_HOME)),$(XDG_DATA_HOME),$(HOME)/.local/share)
+SERVER_DB ?= $(DATA_HOME)/zibbo/server.db
 
 .PHONY: play test soak build bench screenshots server setup format lint clean
 
@@ -35,7 +38,10 @@ screenshots: build
 	done
 
 server: build
-	$(BIN)/zibbo-server --listen 127.0.0.1:8080 --db build/zibbo.db $(ARGS)
+	@[ ! -e build/zibbo.db ] || [ "$(SERVER_DB)" = build/zibbo.db ] || \
+	  echo "build/zibbo.db holds earlier accounts; the README says how to keep them" >&2
+	@mkdir -p "$$(dirname "$(SERVER_DB)")"
+	$(BIN)/zibbo-server --listen 127.0.0.1:8080 --db "$(SERVER_DB)" $(ARGS)
 
 setup:
 	@scripts/setup
