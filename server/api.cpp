@@ -24,7 +24,7 @@ std::string text(const Form& request, std::string_view name) {
 }
 
 /// Outside `least` to `most` is a value that no game sends.
-int number(const Form& request, std::string_view name, int least = std::numeric_limits<int>::min(),
+int number(const Form& request, std::string_view name, int least,
            int most = std::numeric_limits<int>::max()) {
     const std::optional<int> value = wire::parse_integer(request.text(name));
     if (!value || *value < least || *value > most) throw BadField();
@@ -51,12 +51,12 @@ Account read_account(const Form& request, std::string_view coins_field) {
     // Only the lower ends are bounds: a merge sums lives and coins, and the levels may outgrow
     // this build's catalogue.
     account.level = number(request, field::kLevel, 1);
-    account.detour_level = number(request, field::kDetourLevel);
+    account.detour_level = number(request, field::kDetourLevel, 0);
     account.lives = number(request, field::kLives, 0);
     account.coins = number(request, coins_field, 0);
-    account.spammed = number(request, field::kSpammed);
-    account.pity_level = number(request, field::kPityLevel);
-    account.pity_moves = number(request, field::kPityMoves);
+    account.spammed = number(request, field::kSpammed, 0);
+    account.pity_level = number(request, field::kPityLevel, 0);
+    account.pity_moves = number(request, field::kPityMoves, 0);
     return account;
 }
 
