@@ -36,11 +36,24 @@ bool is_active_social_id(std::string_view id_name) {
     return wire::is_social_id(id_name) && !id_name.ends_with(wire::kDeactivated);
 }
 
+std::string retired_form(std::string_view id_name) {
+    return std::string(id_name).append(wire::kDeactivated);
+}
+
+/// An active id must leave room for its retired form within the longest text: the game would cut
+/// a longer one, and a retired device would be told the active id again.
+std::string social_id(const Form& request, std::string_view name) {
+    std::string id_name = text(request, name);
+    if (is_active_social_id(id_name) && retired_form(id_name).size() > wire::kMaxTextBytes)
+        throw BadField();
+    return id_name;
+}
+
 Identity read_identity(const Form& request) {
     if (request.text(field::kZemId).empty()) throw BadField();
     return {
         .zem_id = text(request, field::kZemId),
-        .id_name = text(request, field::kIdName),
+        .id_name = social_id(request, field::kIdName),
         .first_name = text(request, field::kFirstName),
         .last_name = text(request, field::kLastName),
     };
@@ -159,17 +172,17 @@ Account Api::with_own_social_id(Account account) {
 }
 
 Form Api::retrieve_fb_user(const Form& request) {
-    const std::string id_name = text(request, field::kIdName);
+    const std::string id_name = social_id(request, field::kIdName);
     if (!is_active_social_id(id_name)) return error_answer();
     const std::optional<Account> holder = records_.find_by_social_id(id_name);
     return holder ? progress_of(*holder) : error_answer();
 }
 
 Form Api::deactivate_old_fb(const Form& request) {
-    const std::string id_name = text(request, field::kIdName);
+    const std::string id_name = social_id(request, field::kIdName);
     // The retired id is formed here: one of the caller's choosing would let anybody hand another
     // player's account to a social id of their own.
-    const std::string retired = id_name + std::string(wire::kDeactivated);
+    const std::string retired = retired_form(id_name);
     if (request.text(field::kIdName2) != retired) return error_answer();
     if (is_active_social_id(id_name)) records_.replace_social_id(id_name, retired);
     // Also when nobody held the id: the game repeats this request for as long as it hears "Error".

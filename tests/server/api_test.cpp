@@ -214,6 +214,14 @@ TEST_F(ApiTest, TakesOnlyWhatAGameCouldHaveSent) {
                    ? joined({"zem_id=79&id_name=&first_name=&last_name=", kAttempt})
                    : account_form("79").encode();
     };
+    // A retired id may have as many bytes as any text, and the active id that it retires 11 fewer.
+    const std::string longest(244, '4');
+    const std::string overlong(245, '5');
+    const std::string longest_id = "id_name=" + longest;
+    const std::string overlong_id = "id_name=" + overlong;
+    const std::string longest_retired_id = longest_id + "DEACTIVATED";
+    const std::string retiring_longest_id = longest_id + "&id_name2=" + longest + "DEACTIVATED";
+    const std::string retiring_overlong_id = overlong_id + "&id_name2=" + overlong + "DEACTIVATED";
     const struct {
         const char* what;
         Endpoint endpoint;
@@ -259,6 +267,13 @@ TEST_F(ApiTest, TakesOnlyWhatAGameCouldHaveSent) {
         {"a lost attempt",          store_performance,       "pass=0",                    kSuccess},
         {"an attempt of no moves",  store_performance,
                     "final_moves_used=0&base_moves=0&pity_moves=0&bought_moves=0",        kSuccess},
+        {"an id too long to retire", store_all_standard_user, overlong_id,               kError},
+        {"an overlong id, new",     create_standard_user,    overlong_id,                 kError},
+        {"an overlong id, attempt", store_performance,       overlong_id,                 kError},
+        {"retiring an overlong id", deactivate_old_fb,       retiring_overlong_id,        kError},
+        {"the longest id",          store_all_standard_user, longest_id,                  kSuccess},
+        {"retiring the longest id", deactivate_old_fb,       retiring_longest_id,         kSuccess},
+        {"the longest retired id",  store_all_standard_user, longest_retired_id,          kSuccess},
         {"a name in any script",    store_all_standard_user,
                     "first_name=Zo%C3%AB%20%E5%B0%8F%E6%98%8E%20%F0%9F%A6%8E",            kSuccess},
         // clang-format on
