@@ -162,12 +162,13 @@ Form Api::store_all_standard_user(const Form& request) {
 
 Account Api::with_own_social_id(Account account) {
     std::string& id_name = account.who.id_name;
-    if (!is_active_social_id(id_name) || !records_.is_held_by_another(id_name, account.who.zem_id))
-        return account;
-    // A device that a merge retired still sends the id until its next launch; taking it back
-    // would put one social id, and the coins it brings to a merge, on two accounts.
+    if (!is_active_social_id(id_name)) return account;
+    // A device that a merge retired still sends the id until its next launch, also before the
+    // merging device has stored it; taking it back would bring its coins to a second merge.
     const std::optional<Account> known = records_.find(account.who.zem_id);
-    id_name = known ? known->who.id_name : std::string(wire::kNoSocialId);
+    const std::string kept = known ? known->who.id_name : std::string(wire::kNoSocialId);
+    if (kept == retired_form(id_name) || records_.is_held_by_another(id_name, account.who.zem_id))
+        id_name = kept;
     return account;
 }
 

@@ -48,7 +48,8 @@ private:
     wire::Form retrieve_version() const;
 
     /// One account holds a social id at a time: a store that would give the account an id that
-    /// another holds leaves it the id it has, and a new account none.
+    /// another holds, or the id that a merge retired it from, leaves it the id it has, and a new
+    /// account none.
     Account with_own_social_id(Account account);
 
     Database database_;

@@ -1,5 +1,6 @@
 #include "server/api.h"
 
+#include <functional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -146,15 +147,46 @@ TEST_F(ApiTest, ASocialIdIsHeldByOneAccountAtATime) {
     // A new account does not take the id either.
     EXPECT_EQ(post(Endpoint::create_standard_user, device("333", "9001", 1)), kSuccess);
     EXPECT_EQ(holders(), "111:9001DEACTIVATED:13 222:9001:12 333:GOOGLE USER:1");
+}
 
-    // The phone logs in again, and then the tablet, which stores once before it hears "Success".
-    retire("9001");
-    store(device("111", "9001", 14));
-    EXPECT_EQ(holders(), "111:9001:14 222:9001DEACTIVATED:12 333:GOOGLE USER:1");
-    store(device("222", "9001", 15));
-    retire("9001");
-    store(device("222", "9001", 16));
-    EXPECT_EQ(holders(), "111:9001DEACTIVATED:14 222:9001:16 333:GOOGLE USER:1");
+TEST_F(ApiTest, AnAccountThatAMergeRetiredNeverTakesItsIdBack) {
+    // The tablet's merge as the game makes it when its first retirement is answered "Error": a
+    // store before the retirement and one after it. The phone, still running, stores the id it
+    // holds before, between or after any of them, and both are then launched again.
+    for (int phone_stores_at = 0; phone_stores_at <= 3; ++phone_stores_at) {
+        const std::string id = "900" + std::to_string(phone_stores_at);
+        const std::string phone = "1" + id;
+        const std::string tablet = "2" + id;
+        const auto device = [&](const std::string& zem_id, int level) {
+            return account_form(zem_id, level).set("id_name", id);
+        };
+        store(device(phone, 12));
+        store(account_form(tablet, 4));
+        const std::function<void()> merge[] = {
+            [&] { store(device(tablet, 5)); },
+            [&] {
+                EXPECT_EQ(post(Endpoint::deactivate_old_fb,
+                               {"id_name=" + id, "id_name2=" + id + "DEACTIVATED"}),
+                          kSuccess);
+            },
+            [&] { store(device(tablet, 12)); },
+        };
+        for (int step = 0; step <= 3; ++step) {
+            if (step == phone_stores_at) store(device(phone, 13));
+            if (step < 3) merge[step]();
+        }
+
+        const auto id_of = [&](const std::string& zem_id) {
+            return std::string(Form::decode(post(Endpoint::create_standard_user, device(zem_id, 1)))
+                                   .text("systemResult9"));
+        };
+        EXPECT_EQ(id_of(phone), id + "DEACTIVATED") << phone_stores_at;
+        EXPECT_EQ(id_of(tablet), id) << phone_stores_at;
+        EXPECT_EQ(
+            Form::decode(post(Endpoint::retrieve_fb_user, {"id_name=" + id})).text("systemResult1"),
+            "12")
+            << phone_stores_at;
+    }
 }
 
 TEST_F(ApiTest, PlayersWithoutASocialIdAreNeverMatched) {
