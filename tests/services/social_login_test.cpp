@@ -108,6 +108,47 @@ TEST(SocialLogin, WithoutASoundAccountNothingIsMergedOrRetiredButTheIdIsKept) {
     }
 }
 
+TEST(SocialLogin, OnlyARetirementAnsweredSuccessAddsTheOldAccount) {
+    const Progress social = {.level = 25, .lives = 5, .coins = 100, .pity_level = 24};
+    const Progress merged = {
+        .level = 30, .detour_level = 2, .lives = 5, .coins = 140, .pity_level = 24};
+    const struct {
+        std::vector<FakeHttp::Answer> retirement;
+        const char* message;
+        Progress kept;
+    } cases[] = {
+        {{std::nullopt}, "Merging error, no internet.", kDevice},
+        {{"result_message=Error", std::nullopt}, "Merging error, no internet.", kDevice},
+        {{"result_message=?"}, "Merging error.", kDevice},
+        {{"result_message=Error", "result_message=Success"}, "Merged!", merged},
+    };
+    for (const auto& [retirement, message, kept] : cases) {
+        SCOPED_TRACE(message);
+        AtThePrompt at;
+        at.device.http.server = [&, asked = 0u](const FakeHttp::Request& request) mutable {
+            if (request.url.ends_with("retrieve_fb_user.php"))
+                return FakeHttp::Answer(existing(social).encode());
+            const bool retiring = request.url.ends_with("deactivate_old_fb.php");
+            return retiring ? retirement.at(asked++) : FakeHttp::Answer();
+        };
+        at.log_in();
+        for (int turn = 0; turn < 5; ++turn) {
+            at.device.http.poll({});
+            at.player.wait(2s);
+        }
+
+        EXPECT_EQ(at.online.message(), message);
+        EXPECT_EQ(at.online.starts, 1);
+        EXPECT_TRUE(at.player.reads(std::to_string(kept.lives)));
+        EXPECT_TRUE(at.player.reads(std::to_string(kept.coins)));
+        EXPECT_FALSE(at.player.sees("btn_facebook"));
+        at.online.game.economy.store_all();
+        EXPECT_EQ(saved_progress(at.device), linked(kept));
+        EXPECT_EQ(at.online.sent(Endpoint::store_all_standard_user).back().text("coins"),
+                  std::to_string(kept.coins));
+    }
+}
+
 TEST(SocialLogin, OnlyAnErrorRepeatsTheDeactivation) {
     for (const FakeHttp::Answer& last : {FakeHttp::Answer("result_message=Success"), {"?"}, {}}) {
         SCOPED_TRACE(last.value_or("no answer"));
@@ -126,7 +167,7 @@ TEST(SocialLogin, OnlyAnErrorRepeatsTheDeactivation) {
 
         EXPECT_EQ(at.online.sent(Endpoint::deactivate_old_fb).size(), 3);
         EXPECT_EQ(at.online.starts, 1);
-        EXPECT_EQ(at.online.game.player.coins, 140);
+        EXPECT_EQ(at.online.game.player.coins, last == "result_message=Success" ? 140 : 40);
     }
 }
 

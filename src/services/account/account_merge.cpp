@@ -40,7 +40,7 @@ void AccountMerge::process_fb_id_result(const GameServer::Answer& answer) {
     }
     game_.top_bar.hide_social_button();
     game_.loading.update_loading_message("Merging game with Facebook...");
-    merge(game_.player, *social);
+    old_account_ = *social;
     deactivate_old_fb();
 }
 
@@ -61,6 +61,7 @@ void AccountMerge::deactivate_old_fb_result(const GameServer::Answer& answer) {
 
     const std::string_view message = answer->text(wire::result::kMessage);
     if (message == wire::kSuccess) {
+        merge(game_.player, old_account_);
         game_.economy.store_all();
         return end_with("Merged!");
     }
