@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "online/connected_game.h"
+#include "online/dropping_proxy.h"
 #include "process/certificate.h"
 #include "process/server_probe.h"
 #include "process/server_process.h"
@@ -45,12 +46,13 @@ protected:
         log_in(session);
     }
 
-    static void log_in(ConnectedGame& session) {
+    /// Spending nothing still stores.
+    static void log_in(ConnectedGame& session, int spent = 1) {
         session.game.top_bar.show();
         session.player.tap("btn_facebook");
         session.player.tap("button_facebook");
         session.player.wait_until([&] { return !session.game.facebook_sprite; });
-        session.game.economy.charge_coins(1);
+        session.game.economy.charge_coins(spent);
         session.player.step();
     }
 
@@ -136,6 +138,30 @@ TEST_P(RealServer, ADeviceThatAMergeRetiredPlaysOnWithoutTheSocialId) {
 
     phone.reset();
     EXPECT_EQ(launch(), (Progress{"ka42DEACTIVATED", "", "", 26, 1, 5, 120}));
+}
+
+TEST_P(RealServer, AMergeWhoseRetirementIsLostAddsNothing) {
+    online_.social_id = "ka42";
+    FakeDevice phone;
+    phone.runtime.random = engine::Random(2);
+    log_in_and_play(phone, 1, 11);
+    EXPECT_EQ(account_of(phone), "existing 1 10 ka42");
+
+    const DroppingProxy proxy(server_->url(), certificate_.file(),
+                              wire::Endpoint::deactivate_old_fb);
+    online_.services.server = proxy.url();
+    const auto tablet_logs_in = [&] {
+        ConnectedGame tablet(device_, online_);
+        tablet.start();
+        log_in(tablet, 0);
+    };
+    tablet_logs_in();
+    // The id that the device saved keeps its button hidden until a launch hears that it has none.
+    EXPECT_EQ(launch().id_name, kNoSocialId);
+    tablet_logs_in();
+    EXPECT_EQ(account_of(device_), "existing 1 10 GOOGLE USER");
+    EXPECT_EQ(account_of(phone), "existing 1 10 ka42");
+    EXPECT_EQ(launch().coins, 10);
 }
 
 TEST_P(RealServer, AnOptionalUpdateCanBePutOffAndACriticalOneCannot) {
