@@ -6,6 +6,7 @@
 
 #include <microhttpd.h>
 #include <poll.h>
+#include <strings.h>
 #include <sys/resource.h>
 
 #include "server/deadlines.h"
@@ -51,6 +52,28 @@ unsigned affordable_connections(unsigned wanted) {
 
 int socket_of(MHD_Connection* connection) {
     return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+}
+
+/// Whether the request's body ends where any reader would end it: after its one length, or after
+/// its chunks when chunked is its one coding. Of several, the library reads the first length, and
+/// chunks over a length, where a proxy in front may read another and take what follows the body
+/// for a request of its own.
+bool ends_one_way(MHD_Connection* connection) {
+    struct Framing {
+        unsigned headers = 0;
+        bool other_coding = false;
+    } framing;
+    MHD_get_connection_values(
+        connection, MHD_HEADER_KIND,
+        [](void* seen, MHD_ValueKind, const char* name, const char* value) {
+            Framing& counted = *static_cast<Framing*>(seen);
+            const bool coding = strcasecmp(name, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0;
+            if (coding || strcasecmp(name, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) ++counted.headers;
+            if (coding && strcasecmp(value, "chunked") != 0) counted.other_coding = true;
+            return MHD_YES;
+        },
+        &framing);
+    return framing.headers <= 1 && !framing.other_coding;
 }
 
 MHD_Result respond(MHD_Connection* connection, unsigned status, const wire::Form& answer,
@@ -213,6 +236,9 @@ private:
 
     MHD_Result begin_call(MHD_Connection* connection, std::string_view method,
                           std::string_view path, void*& call) {
+        // Answered before its body, a request ends its connection: nothing after it is read.
+        if (!ends_one_way(connection))
+            return answer(connection, MHD_HTTP_BAD_REQUEST, error_answer());
         const std::optional<wire::Endpoint> endpoint = wire::endpoint_at(path);
         if (!endpoint) return answer(connection, MHD_HTTP_NOT_FOUND, error_answer());
         if (method != MHD_HTTP_METHOD_POST)

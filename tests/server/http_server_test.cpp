@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <sys/eventfd.h>
 
+#include "process/child.h"
 #include "process/raw_socket.h"
 #include "process/scratch_folder.h"
 #include "process/server_probe.h"
@@ -121,6 +122,60 @@ TEST(HttpServer, RefusesAnOversizedOrUnfinishedBodyWhole) {
     server.connect().send("\x16\x03\xFF nonsense\r\n\r\n");
 
     EXPECT_EQ(probe.account("77").text("result_message"), "Success");
+}
+
+TEST(HttpServer, RefusesARequestWhoseLengthReadsTwoWaysAndHangsUp) {
+    // A proxy in front may read the other header, and so take what follows the body here for a
+    // request of its own, or the reverse.
+    const std::string next =
+        "POST /ka_zibbo/php_ka_zibbo_google/retrieve_version.php HTTP/1.1\r\n"
+        "Host: zibbo\r\nContent-Length: 21\r\nConnection: close\r\n\r\n"
+        "systemCall=checkLogin";
+    const std::string size = std::to_string(next.size());
+    const std::string length = "Content-Length: " + size;
+    const std::string last_chunk = "0\r\n\r\n";
+    const std::string longer = "Content-Length: " + std::to_string(last_chunk.size() + next.size());
+    const std::string chunked = "Transfer-Encoding: chunked";
+    struct Case {
+        const char* what;
+        std::vector<std::string> headers;
+        std::string body;  // before the next request
+        unsigned status;
+    };
+    const Case cases[] = {
+        // clang-format off
+        // what                          headers                                body        status
+        {"one length",                   {"Content-Length: 0"},                 "",         200},
+        {"chunks alone",                 {chunked},                             last_chunk, 200},
+        {"two lengths",                  {"Content-Length: 0", length},         "",         400},
+        {"one length twice",             {length, length},                      "",         400},
+        {"a list of one length",         {length + ", " + size},                "",         400},
+        {"a length and chunks",          {longer, chunked},                     last_chunk, 400},
+        {"chunks and a length",          {chunked, longer},                     last_chunk, 400},
+        {"another coding",               {"Transfer-Encoding: gzip", length},   "",         400},
+        {"chunks after another coding",  {"Transfer-Encoding: gzip, chunked"},  last_chunk, 400},
+        {"chunks twice",                 {chunked, chunked},                    last_chunk, 400},
+        // clang-format on
+    };
+    const Running server({.idle_timeout = 1h});
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        std::string request = "POST " + kStorePath + " HTTP/1.1\r\nHost: zibbo\r\n";
+        for (const std::string& header : test.headers) request += header + "\r\n";
+        const RawSocket socket = server.connect();
+        socket.send(request + "\r\n" + test.body + next);
+
+        std::string heard;
+        EXPECT_TRUE(process::eventually([&] {
+            if (!socket.is_ready()) return false;
+            const std::string more = socket.receive();
+            heard += more;
+            return more.empty();
+        })) << "still open";
+        EXPECT_THAT(heard, StartsWith("HTTP/1.1 " + std::to_string(test.status)));
+        EXPECT_EQ(heard.find("result_message=121") != std::string::npos, test.status == 200)
+            << "the next request answered";
+    }
 }
 
 TEST(HttpServer, HangsUpOnIdleConnections) {
