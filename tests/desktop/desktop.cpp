@@ -2,9 +2,12 @@
 
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <span>
 #include <sstream>
+#include <vector>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <fmt/core.h>
 
@@ -28,17 +31,103 @@ std::string display_in(const std::string& output) {
     return {};
 }
 
-}  // namespace
+using Connection = std::unique_ptr<Display, int (*)(Display*)>;
 
-Desktop::Desktop()
-    : server_({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
-               fmt::format("{}x24", kSize)}) {
-    if (!process::eventually([this] { return !(display_ = display_in(server_.output())).empty(); }))
-        throw std::runtime_error("Xvfb has not started:\n" + server_.output());
+Connection connect_to(const std::string& name) {
+    Connection connection(XOpenDisplay(name.c_str()), XCloseDisplay);
+    if (!connection) throw std::runtime_error("cannot open display " + name);
+    return connection;
 }
 
-// Killed outright, it would leave its socket behind.
+engine::Rect screen_of(Display* display) {
+    const int screen = DefaultScreen(display);
+    return engine::Rect::at({0, 0},
+                            {DisplayWidth(display, screen), DisplayHeight(display, screen)});
+}
+
+/// The first desktop's, which is the whole screen until a window manager says otherwise.
+engine::Rect work_area_of(Display* display) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left_over = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display, DefaultRootWindow(display),
+                       XInternAtom(display, "_NET_WORKAREA", False), 0, 4, False, XA_CARDINAL,
+                       &type, &format, &count, &left_over, &data);
+    const std::unique_ptr<unsigned char, int (*)(void*)> owned(data, XFree);
+    if (type != XA_CARDINAL || format != 32 || count < 4) return screen_of(display);
+    const std::span<const long> area(reinterpret_cast<const long*>(data), 4);
+    return engine::Rect::at({area[0], area[1]}, {area[2], area[3]});
+}
+
+/// Including its X border, which a window manager's frame may have.
+engine::Rect outline_of(Display* display, Window window) {
+    Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth);
+    Window child = 0;
+    XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child);
+    const auto edge = static_cast<float>(border);
+    return engine::Rect::at({x - edge, y - edge}, {width + 2 * edge, height + 2 * edge});
+}
+
+struct Family {
+    Window parent = 0;
+    std::vector<Window> children;
+};
+
+Family family_of(Display* display, Window window) {
+    Window root = 0;
+    Family family;
+    Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, window, &root, &family.parent, &children, &count);
+    const std::span<const Window> listed(children, count);
+    family.children.assign(listed.begin(), listed.end());
+    XFree(children);
+    return family;
+}
+
+/// Searched for below `window`, since a window manager puts a frame or two around it.
+std::optional<Window> window_titled(Display* display, Window window, std::string_view title) {
+    char* name = nullptr;
+    XFetchName(display, window, &name);
+    const std::unique_ptr<char, int (*)(void*)> owned(name, XFree);
+    if (name && name == title) return window;
+    for (const Window child : family_of(display, window).children) {
+        if (const std::optional<Window> found = window_titled(display, child, title)) return found;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Desktop::Desktop(std::string_view size, Manager manager)
+    : server_({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
+               fmt::format("{}x24", size)}) {
+    if (!process::eventually([this] { return !(display_ = display_in(server_.output())).empty(); }))
+        throw std::runtime_error("Xvfb has not started:\n" + server_.output());
+    if (manager == Manager::none) return;
+
+    // Settings of its own, so that a developer's do not move the taskbar.
+    manager_.emplace(std::vector<std::string>{
+        "env", variable(), "ICEWM_PRIVCFG=" + manager_settings_.path().string(), "icewm"});
+    const Connection connection = connect_to(display_);
+    Display* display = connection.get();
+    if (!process::eventually(
+            [display] { return work_area_of(display).size().y < screen_of(display).size().y; }))
+        throw std::runtime_error("icewm has kept no room for its taskbar:\n" + manager_->output());
+}
+
+// Killed outright, the server would leave its socket behind.
 Desktop::~Desktop() {
+    manager_.reset();
     kill(server_.pid(), SIGTERM);
     process::eventually([this] { return server_.has_ended(); });
 }
@@ -57,25 +146,32 @@ void Desktop::xdotool(const std::string& commands) const {
 }
 
 void Desktop::close_windows() const {
-    const std::unique_ptr<Display, int (*)(Display*)> connection(XOpenDisplay(display_.c_str()),
-                                                                 XCloseDisplay);
+    const Connection connection = connect_to(display_);
     Display* display = connection.get();
-    if (!display) throw std::runtime_error("cannot open display " + display_);
-    Window root = DefaultRootWindow(display);
-    Window parent = 0;
-    Window* windows = nullptr;
-    unsigned count = 0;
-    XQueryTree(display, root, &root, &parent, &windows, &count);
-
     XEvent event{.xclient = {.type = ClientMessage,
                              .message_type = XInternAtom(display, "WM_PROTOCOLS", False),
                              .format = 32}};
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    for (const Window window : std::span(windows, count)) {
+    for (const Window window : family_of(display, DefaultRootWindow(display)).children) {
         event.xclient.window = window;
         XSendEvent(display, window, False, NoEventMask, &event);
     }
-    XFree(windows);
+}
+
+Desktop::Placement Desktop::placement(std::string_view title) const {
+    const Connection connection = connect_to(display_);
+    Display* display = connection.get();
+    const Window root = DefaultRootWindow(display);
+    const std::optional<Window> window = window_titled(display, root, title);
+    if (!window) throw std::runtime_error(fmt::format("no window titled {} on the screen", title));
+    Window outermost = *window;
+    for (Window parent = 0; (parent = family_of(display, outermost).parent) != root && parent != 0;)
+        outermost = parent;
+    return {outline_of(display, *window), outline_of(display, outermost)};
+}
+
+engine::Rect Desktop::work_area() const {
+    return work_area_of(connect_to(display_).get());
 }
 
 }  // namespace zibbo::test

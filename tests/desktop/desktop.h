@@ -1,20 +1,26 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/geometry.h"
 #include "process/child.h"
+#include "process/scratch_folder.h"
 
 namespace zibbo::test {
 
-/// An X server of the test's own, with a mouse. It has no window manager, so a window of the
-/// screen's size covers it exactly.
+/// An X server of the test's own, with a mouse. Without a window manager, a window of the screen's
+/// size covers it exactly; with one, windows get a frame and the screen's bottom edge a taskbar,
+/// which is there by the time this is made.
 class Desktop {
 public:
     /// A quarter of the stage each way, which even a software renderer draws quickly.
     static constexpr const char* kSize = "512x300";
 
-    Desktop();
+    enum class Manager { none, with_taskbar };
+
+    explicit Desktop(std::string_view size = kSize, Manager manager = Manager::none);
     ~Desktop();
 
     /// Such as "DISPLAY=:3".
@@ -26,11 +32,24 @@ public:
     /// Does what a window manager does at a click on the close box.
     void close_windows() const;
 
+    /// Where a window shows on the screen, in pixels, as the X server has it.
+    struct Placement {
+        engine::Rect window;
+        /// The window with the frame that a window manager has put around it.
+        engine::Rect framed;
+    };
+    /// Of the window with this title, which must be on the screen.
+    Placement placement(std::string_view title) const;
+    /// What the window manager leaves for windows once its taskbar is left out.
+    engine::Rect work_area() const;
+
 private:
     void xdotool(const std::string& commands) const;
 
     process::Child server_;
     std::string display_;
+    process::ScratchFolder manager_settings_;
+    std::optional<process::Child> manager_;
 };
 
 }  // namespace zibbo::test
