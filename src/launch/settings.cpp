@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/route.h"
+#include "platform/sdl/window_fit.h"
 
 namespace zibbo {
 namespace {
@@ -21,14 +22,14 @@ std::string variable_for(std::string_view flag) {
 }
 
 engine::Vec2 window_size(const std::string& text) {
-    constexpr int kSmallest = 64;
     constexpr int kLargest = 16384;
     std::istringstream words(text);
     int width = 0;
     int height = 0;
     char times = 0;
     const bool read = words >> width >> times >> height && words.eof() && times == 'x';
-    if (!read || std::min(width, height) < kSmallest || std::max(width, height) > kLargest)
+    if (!read || std::min(width, height) < platform::kSmallestWindowSide ||
+        std::max(width, height) > kLargest)
         throw CLI::ValidationError("--window", "expected a size such as 1280x750, not " + text);
     return {width, height};
 }

@@ -19,11 +19,27 @@ struct WindowFrame {
     bool operator==(const WindowFrame&) const = default;
 };
 
+/// The least a window is each way, below which the game could not be played.
+inline constexpr int kSmallestWindowSide = 64;
+
+/// Where a window of `size` goes for its frame to be centred in the usable area of its display. A
+/// window larger than that area stands out of it evenly on each side.
+inline engine::Rect centred_in(engine::Vec2 size, engine::Rect usable, WindowFrame frame = {}) {
+    const long wide = std::lround(size.x);
+    const long high = std::lround(size.y);
+    const long room_wide = std::lround(usable.size().x) - frame.left - frame.right;
+    const long room_high = std::lround(usable.size().y) - frame.top - frame.bottom;
+    const long left = std::lround(usable.min.x) + frame.left + (room_wide - wide) / 2;
+    const long top = std::lround(usable.min.y) + frame.top + (room_high - high) / 2;
+    return engine::Rect::at({left, top}, {wide, high});
+}
+
 /// Where a window asked too large for the usable area of its display goes instead: as large as it
 /// can be in the asked shape with its frame inside that area, and centred there, so that a window
-/// asked in the stage's shape still shows no margins. A window that fits gets no answer and opens
-/// as it always has. Everything is in the units of window sizes and positions, the answer in whole
-/// ones, at least one each way; the answer leaves out the frame.
+/// asked in the stage's shape still shows no margins. A shape so thin that keeping it would take a
+/// side below kSmallestWindowSide holds that side there, or at its asked size where that is less,
+/// and the other side still fills the room. A window that fits gets no answer. Everything is in the
+/// units of window sizes and positions, the answer in whole ones; the answer leaves out the frame.
 inline std::optional<engine::Rect> shrunk_to_fit(engine::Vec2 asked, engine::Rect usable,
                                                  WindowFrame frame = {}) {
     assert(asked.x >= 1 && asked.y >= 1);
@@ -35,16 +51,23 @@ inline std::optional<engine::Rect> shrunk_to_fit(engine::Vec2 asked, engine::Rec
 
     // Whole numbers throughout, so that the side that fills the room fills it exactly, and the
     // other is rounded to the nearest unit, which cannot pass the room either.
-    const long across = std::max(room_wide, 1L);
-    const long down = std::max(room_high, 1L);
+    const long least_wide = std::min<long>(wide, kSmallestWindowSide);
+    const long least_high = std::min<long>(high, kSmallestWindowSide);
+    const long across = std::max(room_wide, least_wide);
+    const long down = std::max(room_high, least_high);
     const bool height_limits = wide * down <= high * across;
     const long fit_wide =
-        height_limits ? std::max((2 * wide * down + high) / (2 * high), 1L) : across;
+        height_limits ? std::max((2 * wide * down + high) / (2 * high), least_wide) : across;
     const long fit_high =
-        height_limits ? down : std::max((2 * high * across + wide) / (2 * wide), 1L);
-    const long left = std::lround(usable.min.x) + frame.left + (across - fit_wide) / 2;
-    const long top = std::lround(usable.min.y) + frame.top + (down - fit_high) / 2;
-    return engine::Rect::at({left, top}, {fit_wide, fit_high});
+        height_limits ? down : std::max((2 * high * across + wide) / (2 * wide), least_high);
+    return centred_in({fit_wide, fit_high}, usable, frame);
+}
+
+/// Where a window asked at a size goes, given the frame that a window manager puts around it: at
+/// its size where it fits, frame and all, in the usable area of its display, else shrunk to fit
+/// there; either way centred there.
+inline engine::Rect placed_in(engine::Vec2 asked, engine::Rect usable, WindowFrame frame = {}) {
+    return shrunk_to_fit(asked, usable, frame).value_or(centred_in(asked, usable, frame));
 }
 
 }  // namespace platform
