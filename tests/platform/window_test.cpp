@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 
 #include <SDL.h>
@@ -5,12 +8,14 @@
 
 #include "desktop/desktop.h"
 #include "platform/offscreen.h"
+#include "process/child.h"
 
 namespace platform {
 namespace {
 
 using engine::Rect;
 using engine::Vec2;
+using zibbo::test::Desktop;
 
 /// Real windows on a screen of the test's own, which has no window manager and so no frames.
 struct WindowsOnAScreen : testing::Test {
@@ -19,7 +24,8 @@ struct WindowsOnAScreen : testing::Test {
         setenv("SDL_VIDEODRIVER", "x11", 1);
     }
 
-    WindowsOnAScreen() {
+    WindowsOnAScreen() : WindowsOnAScreen(Desktop::kSize, Desktop::Manager::none) {}
+    WindowsOnAScreen(std::string_view size, Desktop::Manager manager) : desktop(size, manager) {
         setenv("DISPLAY", desktop.variable().substr(sizeof "DISPLAY").c_str(), 1);
     }
 
@@ -43,7 +49,27 @@ struct WindowsOnAScreen : testing::Test {
                 Rect::at({usable.x, usable.y}, {usable.w, usable.h})};
     }
 
-    const zibbo::test::Desktop desktop;
+    const Desktop desktop;
+};
+
+/// Real windows on a screen of a common size, whose window manager frames them and keeps the
+/// bottom of the screen for its taskbar.
+struct WindowsUnderAWindowManager : WindowsOnAScreen {
+    WindowsUnderAWindowManager() : WindowsOnAScreen("1920x1080", Desktop::Manager::with_taskbar) {}
+
+    /// Of the one window open, once the window manager has done with it.
+    Desktop::Placement placement() const {
+        const Rect work = desktop.work_area();
+        Desktop::Placement where;
+        process::eventually(
+            [&] {
+                where = desktop.placement("test");
+                return where.framed.joined(work) == work &&
+                       std::abs(where.framed.centre().y - work.centre().y) <= 1;
+            },
+            std::chrono::seconds(2));
+        return where;
+    }
 };
 
 TEST_F(WindowsOnAScreen, OneThatFitsOpensAtItsSizeInTheMiddle) {
@@ -67,6 +93,33 @@ TEST_F(WindowsOnAScreen, OneAskedLargerShrinksInItsShapeToFitCentredInTheUsableA
         EXPECT_NEAR(window.size().x / window.size().y, asked.x / asked.y, 0.01f);
         EXPECT_NEAR(window.centre().x, placed.usable.centre().x, 1);
         EXPECT_NEAR(window.centre().y, placed.usable.centre().y, 1);
+    }
+}
+
+TEST_F(WindowsUnderAWindowManager, OpenFrameAndAllCentredInTheWorkAreaAtTheirSizeWhereTheyFit) {
+    constexpr float kSmallest = 64;
+    const Rect work = desktop.work_area();
+    for (const Vec2 asked : {Vec2{1280, 750}, Vec2{1500, 1022}, Vec2{1900, 1000}, Vec2{1600, 1040},
+                             Vec2{3840, 2100}, Vec2{64, 16384}, Vec2{16384, 64}}) {
+        SCOPED_TRACE(testing::Message() << "asked " << asked.x << " x " << asked.y);
+        const Window window("test", asked);
+        const auto [inside, framed] = placement();
+        EXPECT_EQ(framed.joined(work), work);
+        EXPECT_NEAR(framed.centre().x, work.centre().x, 1);
+        EXPECT_NEAR(framed.centre().y, work.centre().y, 1);
+
+        const Vec2 room = work.size() - (framed.size() - inside.size());
+        const Vec2 size = inside.size();
+        const float scale = std::min({room.x / asked.x, room.y / asked.y, 1.0f});
+        if (scale == 1) {
+            EXPECT_EQ(size, asked);
+        } else if (std::min(asked.x, asked.y) * scale >= kSmallest) {
+            EXPECT_TRUE(size.x == room.x || size.y == room.y);
+            EXPECT_NEAR(size.x / size.y, asked.x / asked.y, 0.01f);
+        } else {
+            EXPECT_EQ(std::min(size.x, size.y), kSmallest);
+            EXPECT_EQ(std::max(size.x, size.y), asked.x > asked.y ? room.x : room.y);
+        }
     }
 }
 

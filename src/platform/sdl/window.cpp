@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "platform/sdl/window_fit.h"
+#include "platform/sdl/window_frame.h"
 
 namespace platform {
 namespace {
@@ -33,26 +34,18 @@ engine::Rect usable_area() {
     return engine::Rect::at({area.x, area.y}, {area.w, area.h});
 }
 
+/// Leaves alone what is already so: each change waits on the window manager.
 void place(SDL_Window* window, const engine::Rect& where) {
-    SDL_SetWindowSize(window, static_cast<int>(where.size().x), static_cast<int>(where.size().y));
-    SDL_SetWindowPosition(window, static_cast<int>(where.min.x), static_cast<int>(where.min.y));
-}
-
-/// A window manager tells what frame it has put around a window only once the window is shown, and
-/// a display without one never does, so this waits a little and no longer.
-std::optional<WindowFrame> frame_around(SDL_Window* window) {
-    constexpr Uint64 kPatience = 200;
-    const Uint64 deadline = SDL_GetTicks64() + kPatience;
-    WindowFrame frame;
-    do {
-        SDL_PumpEvents();
-        if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom,
-                                     &frame.right) != 0)
-            return std::nullopt;
-        if (frame != WindowFrame{}) return frame;
-        SDL_Delay(5);
-    } while (SDL_GetTicks64() < deadline);
-    return std::nullopt;
+    const int wide = static_cast<int>(where.size().x);
+    const int high = static_cast<int>(where.size().y);
+    const int left = static_cast<int>(where.min.x);
+    const int top = static_cast<int>(where.min.y);
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowSize(window, &x, &y);
+    if (x != wide || y != high) SDL_SetWindowSize(window, wide, high);
+    SDL_GetWindowPosition(window, &x, &y);
+    if (x != left || y != top) SDL_SetWindowPosition(window, left, top);
 }
 
 }  // namespace
@@ -77,7 +70,7 @@ Window::Window(const std::string& title, std::optional<engine::Vec2> size) {
     // A window that is never shown has no screen to be cut off by, and keeps the size of the
     // pictures taken of it.
     const std::optional<engine::Rect> bare =
-        size && !shows_nothing() ? shrunk_to_fit(*size, usable) : std::nullopt;
+        size && !shows_nothing() ? std::optional(placed_in(*size, usable)) : std::nullopt;
     if (bare) {
         extent = bare->size();
         x = static_cast<int>(bare->min.x);
@@ -86,9 +79,9 @@ Window::Window(const std::string& title, std::optional<engine::Vec2> size) {
     window_ = SDL_CreateWindow(title.c_str(), x, y, static_cast<int>(extent.x),
                                static_cast<int>(extent.y), flags);
     if (!window_) give_up(SDL_GetError());
-    // The frame is known only now, and may leave a shrunk window too large still.
+    // The frame is known only now, and takes room that the window was given.
     if (const std::optional<WindowFrame> frame = bare ? frame_around(window_) : std::nullopt)
-        place(window_, shrunk_to_fit(*size, usable, *frame).value_or(*bare));
+        place(window_, placed_in(*size, usable, *frame));
 }
 
 Window::~Window() {
