@@ -12,9 +12,9 @@ namespace platform {
 /// The game's one window. Throws std::runtime_error, in words for the player, without a display.
 class Window {
 public:
-    /// Full screen unless a size is given. A size too large for what panels and docks leave of the
-    /// display shrinks in its shape until the window, with the frame it is then given, fits there,
-    /// and is centred there.
+    /// Full screen unless a size is given. A window of a given size opens with the frame it is
+    /// given centred in what panels and docks leave of the display; a size too large for that
+    /// shrinks in its shape until the window, frame and all, fits there, and never below 64 a side.
     Window(const std::string& title, std::optional<engine::Vec2> size);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

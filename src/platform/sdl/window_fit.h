@@ -22,15 +22,19 @@ struct WindowFrame {
 /// The least a window is each way, below which the game could not be played.
 inline constexpr int kSmallestWindowSide = 64;
 
+/// What the usable area of a display leaves for a window once its frame is in there too.
+inline engine::Vec2 room_in(engine::Rect usable, WindowFrame frame) {
+    return usable.size() - engine::Vec2{frame.left + frame.right, frame.top + frame.bottom};
+}
+
 /// Where a window of `size` goes for its frame to be centred in the usable area of its display. A
 /// window larger than that area stands out of it evenly on each side.
 inline engine::Rect centred_in(engine::Vec2 size, engine::Rect usable, WindowFrame frame = {}) {
+    const engine::Vec2 room = room_in(usable, frame);
+    const long left = std::lround(usable.min.x) + frame.left + std::lround(room.x - size.x) / 2;
+    const long top = std::lround(usable.min.y) + frame.top + std::lround(room.y - size.y) / 2;
     const long wide = std::lround(size.x);
     const long high = std::lround(size.y);
-    const long room_wide = std::lround(usable.size().x) - frame.left - frame.right;
-    const long room_high = std::lround(usable.size().y) - frame.top - frame.bottom;
-    const long left = std::lround(usable.min.x) + frame.left + (room_wide - wide) / 2;
-    const long top = std::lround(usable.min.y) + frame.top + (room_high - high) / 2;
     return engine::Rect::at({left, top}, {wide, high});
 }
 
@@ -45,8 +49,9 @@ inline std::optional<engine::Rect> shrunk_to_fit(engine::Vec2 asked, engine::Rec
     assert(asked.x >= 1 && asked.y >= 1);
     const long wide = std::lround(asked.x);
     const long high = std::lround(asked.y);
-    const long room_wide = std::lround(usable.size().x) - frame.left - frame.right;
-    const long room_high = std::lround(usable.size().y) - frame.top - frame.bottom;
+    const engine::Vec2 room = room_in(usable, frame);
+    const long room_wide = std::lround(room.x);
+    const long room_high = std::lround(room.y);
     if (wide <= room_wide && high <= room_high) return std::nullopt;
 
     // Whole numbers throughout, so that the side that fills the room fills it exactly, and the
