@@ -39,7 +39,8 @@ screenshots: build
 
 server: build
 	@[ ! -e build/zibbo.db ] || [ "$(SERVER_DB)" = build/zibbo.db ] || \
-	  echo "build/zibbo.db holds earlier accounts; the README says how to keep them" >&2
+	  echo "build/zibbo.db holds earlier accounts: to keep them, stop this server and" \
+	    "mv -i build/zibbo.db \"$(SERVER_DB)\"" >&2
 	@mkdir -p "$$(dirname "$(SERVER_DB)")"
 	$(BIN)/zibbo-server --listen 127.0.0.1:8080 --db "$(SERVER_DB)" $(ARGS)
 
