@@ -38,9 +38,7 @@ screenshots: build
 	done
 
 server: build
-	@[ ! -e build/zibbo.db ] || [ "$(SERVER_DB)" = build/zibbo.db ] || \
-	  echo "build/zibbo.db holds earlier accounts: to keep them, stop this server and" \
-	    "mv -i build/zibbo.db \"$(SERVER_DB)\"" >&2
+	@scripts/keep-earlier-accounts build/zibbo.db "$(SERVER_DB)"
 	@mkdir -p "$$(dirname "$(SERVER_DB)")"
 	$(BIN)/zibbo-server --listen 127.0.0.1:8080 --db "$(SERVER_DB)" $(ARGS)
 
