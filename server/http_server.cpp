@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 
 #include "server/deadlines.h"
+#include "server/header_form.h"
 #include "server/seating.h"
 
 namespace server {
@@ -55,13 +56,14 @@ int socket_of(MHD_Connection* connection) {
 }
 
 /// Whether the request's body ends where any reader would end it: after its one length, or after
-/// its chunks when chunked is its one coding. Of several, the library reads the first length, and
-/// chunks over a length, where a proxy in front may read another and take what follows the body
-/// for a request of its own.
+/// its chunks when chunked is its one coding, with no header that reads two ways. Of several, the
+/// library reads the first length, and chunks over a length, where a proxy in front may read
+/// another and take what follows the body for a request of its own.
 bool ends_one_way(MHD_Connection* connection) {
     struct Framing {
         unsigned headers = 0;
         bool other_coding = false;
+        bool misread = false;
     } framing;
     MHD_get_connection_values(
         connection, MHD_HEADER_KIND,
@@ -70,10 +72,11 @@ bool ends_one_way(MHD_Connection* connection) {
             const bool coding = strcasecmp(name, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0;
             if (coding || strcasecmp(name, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) ++counted.headers;
             if (coding && strcasecmp(value, "chunked") != 0) counted.other_coding = true;
+            if (!header_reads_one_way(name, value)) counted.misread = true;
             return MHD_YES;
         },
         &framing);
-    return framing.headers <= 1 && !framing.other_coding;
+    return framing.headers <= 1 && !framing.other_coding && !framing.misread;
 }
 
 MHD_Result respond(MHD_Connection* connection, unsigned status, const wire::Form& answer,

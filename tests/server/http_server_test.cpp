@@ -1,11 +1,14 @@
 #include "server/http_server.h"
 
+#include <fstream>
 #include <list>
+#include <sstream>
 #include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/eventfd.h>
 
+#include "process/certificate.h"
 #include "process/child.h"
 #include "process/raw_socket.h"
 #include "process/scratch_folder.h"
@@ -25,7 +28,8 @@ using Clock = std::chrono::steady_clock;
 class Running {
 public:
     explicit Running(HttpOptions options = {})
-        : http_(api_, std::move(listener_.socket), std::move(options)) {}
+        : tls_(options.tls.has_value()),
+          http_(api_, std::move(listener_.socket), std::move(options)) {}
     ~Running() { eventfd_write(stop_.get(), 1); }
 
     RawSocket connect() const { return RawSocket::connect_to(listener_.address.port); }
@@ -35,8 +39,12 @@ public:
     process::ServerProbe probe() const {
         return process::ServerProbe("http://" + listener_.address.to_string());
     }
+    /// All that the server says to `request`, sent whole on a connection of its own, until it
+    /// hangs up.
+    std::string answers_to(std::string_view request) const;
 
 private:
+    bool tls_;
     process::ScratchFolder folder_;
     Api api_{folder_.file("zibbo.db"), Release()};
     Listener listener_ = listen_on({"127.0.0.1", 0});
@@ -44,6 +52,39 @@ private:
     Descriptor stop_{eventfd(0, 0)};
     std::jthread thread_{[this] { http_.run_until(stop_); }};
 };
+
+std::string Running::answers_to(std::string_view request) const {
+    if (!tls_) {
+        const RawSocket socket = connect();
+        socket.send(request);
+        std::string heard;
+        EXPECT_TRUE(process::eventually([&] {
+            if (!socket.is_ready()) return false;
+            const std::string more = socket.receive();
+            heard += more;
+            return more.empty();
+        })) << "still open";
+        return heard;
+    }
+    // The client sends it all and leaves once the server hangs up, and not before.
+    std::ofstream(folder_.file("request")) << request;
+    process::Child client({"sh", "-c",
+                           "exec openssl s_client -quiet -connect " +
+                               listener_.address.to_string() + " <" + folder_.file("request") +
+                               " 2>/dev/null"});
+    EXPECT_TRUE(process::eventually([&] { return client.has_ended(); })) << "still open";
+    return client.output();
+}
+
+/// The PEM texts of `certificate` and its key.
+TlsIdentity identity_of(const process::Certificate& certificate) {
+    const auto text_of = [](const std::string& file) {
+        std::ostringstream text;
+        text << std::ifstream(file).rdbuf();
+        return text.str();
+    };
+    return {text_of(certificate.file()), text_of(certificate.key_file())};
+}
 
 const std::string kStorePath = "/ka_zibbo/php_ka_zibbo_google/store_all_standard_user.php";
 
@@ -126,7 +167,8 @@ TEST(HttpServer, RefusesAnOversizedOrUnfinishedBodyWhole) {
 
 TEST(HttpServer, RefusesARequestWhoseLengthReadsTwoWaysAndHangsUp) {
     // A proxy in front may read the other header, and so take what follows the body here for a
-    // request of its own, or the reverse.
+    // request of its own, or the reverse. It may also read a length or a coding where the library
+    // reads none: after white space before a colon, on a folded line, or after a bare return.
     const std::string next =
         "POST /ka_zibbo/php_ka_zibbo_google/retrieve_version.php HTTP/1.1\r\n"
         "Host: zibbo\r\nContent-Length: 21\r\nConnection: close\r\n\r\n"
@@ -136,6 +178,9 @@ TEST(HttpServer, RefusesARequestWhoseLengthReadsTwoWaysAndHangsUp) {
     const std::string last_chunk = "0\r\n\r\n";
     const std::string longer = "Content-Length: " + std::to_string(last_chunk.size() + next.size());
     const std::string chunked = "Transfer-Encoding: chunked";
+    const auto colon_as = [](std::string header, const char* colon) {
+        return header.replace(header.find(':'), 1, colon);
+    };
     struct Case {
         const char* what;
         std::vector<std::string> headers;
@@ -155,26 +200,34 @@ TEST(HttpServer, RefusesARequestWhoseLengthReadsTwoWaysAndHangsUp) {
         {"another coding",               {"Transfer-Encoding: gzip", length},   "",         400},
         {"chunks after another coding",  {"Transfer-Encoding: gzip, chunked"},  last_chunk, 400},
         {"chunks twice",                 {chunked, chunked},                    last_chunk, 400},
+        {"no space after the colon",     {"content-length:0"},                  "",         200},
+        {"white space in a value",       {"X-Note:  1 \t 2 "},                  "",         200},
+        {"a length's name, longer",      {"Content-Length-Hint: 1"},            "",         200},
+        {"a space before the colon",     {colon_as(length, " :")},              "",         400},
+        {"a tab before the colon",       {colon_as(length, "\t:")},             "",         400},
+        {"a length on a folded line",    {colon_as(length, ":\r\n")},           "",         400},
+        {"chunks with a spaced colon",   {colon_as(chunked, " :"), longer},     last_chunk, 400},
+        {"chunks on a folded line",      {colon_as(chunked, ":\r\n"), longer},  last_chunk, 400},
+        {"a spaced colon elsewhere",     {colon_as("X-Note: 1", " :")},         "",         400},
+        {"a bare return in a value",     {"X-Note: 1\r" + length},              "",         400},
         // clang-format on
     };
-    const Running server({.idle_timeout = 1h});
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.what);
-        std::string request = "POST " + kStorePath + " HTTP/1.1\r\nHost: zibbo\r\n";
-        for (const std::string& header : test.headers) request += header + "\r\n";
-        const RawSocket socket = server.connect();
-        socket.send(request + "\r\n" + test.body + next);
+    const process::Certificate certificate;
+    for (const bool tls : {false, true}) {
+        SCOPED_TRACE(tls ? "https" : "http");
+        const Running server({.tls = tls ? std::optional(identity_of(certificate)) : std::nullopt,
+                              .idle_timeout = 1h});
+        for (const Case& test : cases) {
+            SCOPED_TRACE(test.what);
+            std::string request = "POST " + kStorePath + " HTTP/1.1\r\nHost: zibbo\r\n";
+            for (const std::string& header : test.headers) request += header + "\r\n";
+            request += "\r\n" + test.body + next;
 
-        std::string heard;
-        EXPECT_TRUE(process::eventually([&] {
-            if (!socket.is_ready()) return false;
-            const std::string more = socket.receive();
-            heard += more;
-            return more.empty();
-        })) << "still open";
-        EXPECT_THAT(heard, StartsWith("HTTP/1.1 " + std::to_string(test.status)));
-        EXPECT_EQ(heard.find("result_message=121") != std::string::npos, test.status == 200)
-            << "the next request answered";
+            const std::string heard = server.answers_to(request);
+            EXPECT_THAT(heard, StartsWith("HTTP/1.1 " + std::to_string(test.status)));
+            EXPECT_EQ(heard.find("result_message=121") != std::string::npos, test.status == 200)
+                << "the next request answered";
+        }
     }
 }
 
