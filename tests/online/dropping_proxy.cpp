@@ -1,5 +1,7 @@
 #include "online/dropping_proxy.h"
 
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "process/server_probe.h"
@@ -14,11 +16,18 @@ struct Request {
 
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
 
-// Enough HTTP for the game's client: a POST with a length and no continuation.
-Request read_request(const process::RawSocket& client) {
+// Enough HTTP for the game's client: a POST with a length and no continuation. None when the
+// client hangs up before the request is whole.
+std::optional<Request> read_request(const process::RawSocket& client) {
     std::string bytes;
+    const auto receive = [&] {
+        const std::string more = client.receive();
+        bytes += more;
+        return !more.empty();
+    };
     std::size_t head_end = std::string::npos;
-    while ((head_end = bytes.find(kHeadEnd)) == std::string::npos) bytes += client.receive();
+    while ((head_end = bytes.find(kHeadEnd)) == std::string::npos)
+        if (!receive()) return std::nullopt;
     const std::size_t body_start = head_end + kHeadEnd.size();
     const std::size_t path_start = bytes.find(' ') + 1;
     Request request{.path = bytes.substr(path_start, bytes.find(' ', path_start) - path_start)};
@@ -27,7 +36,8 @@ Request read_request(const process::RawSocket& client) {
     const std::size_t length_at = bytes.find(kLength);
     const std::size_t length =
         length_at < head_end ? std::stoul(bytes.substr(length_at + kLength.size())) : 0;
-    while (bytes.size() < body_start + length) bytes += client.receive();
+    while (bytes.size() < body_start + length)
+        if (!receive()) return std::nullopt;
     request.body = bytes.substr(body_start, length);
     return request;
 }
@@ -44,10 +54,10 @@ DroppingProxy::DroppingProxy(const std::string& server, const std::string& trust
                   continue;
               }
               const process::RawSocket client = listener_.accept();
-              const Request request = read_request(client);
+              const std::optional<Request> request = read_request(client);
               // The client hangs up on leaving the loop.
-              if (request.path == wire::path_of(dropped)) continue;
-              const auto reply = upstream.send(request.path, request.body)
+              if (!request || request->path == wire::path_of(dropped)) continue;
+              const auto reply = upstream.send(request->path, request->body)
                                      .value_or(process::ServerProbe::Reply{.status = 502});
               client.send(
                   fmt::format("HTTP/1.1 {} -\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",

@@ -16,6 +16,7 @@ public:
                   wire::Endpoint dropped);
 
     std::string url() const { return listener_.url(); }
+    std::uint16_t port() const { return listener_.port(); }
 
 private:
     const process::RawSocket listener_ = process::RawSocket::listen();
