@@ -5,11 +5,12 @@
 #include <optional>
 #include <span>
 #include <sstream>
-#include <vector>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <fmt/core.h>
+
+#include "x_tree/x_tree.h"
 
 namespace zibbo::test {
 namespace {
@@ -29,14 +30,6 @@ std::string display_in(const std::string& output) {
             return ":" + line;
     }
     return {};
-}
-
-using Connection = std::unique_ptr<Display, int (*)(Display*)>;
-
-Connection connect_to(const std::string& name) {
-    Connection connection(XOpenDisplay(name.c_str()), XCloseDisplay);
-    if (!connection) throw std::runtime_error("cannot open display " + name);
-    return connection;
 }
 
 engine::Rect screen_of(Display* display) {
@@ -61,39 +54,6 @@ engine::Rect work_area_of(Display* display) {
     return engine::Rect::at({area[0], area[1]}, {area[2], area[3]});
 }
 
-/// Including its X border, which a window manager's frame may have.
-engine::Rect outline_of(Display* display, Window window) {
-    Window root = 0;
-    int x = 0;
-    int y = 0;
-    unsigned width = 0;
-    unsigned height = 0;
-    unsigned border = 0;
-    unsigned depth = 0;
-    XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth);
-    Window child = 0;
-    XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child);
-    const auto edge = static_cast<float>(border);
-    return engine::Rect::at({x - edge, y - edge}, {width + 2 * edge, height + 2 * edge});
-}
-
-struct Family {
-    Window parent = 0;
-    std::vector<Window> children;
-};
-
-Family family_of(Display* display, Window window) {
-    Window root = 0;
-    Family family;
-    Window* children = nullptr;
-    unsigned count = 0;
-    XQueryTree(display, window, &root, &family.parent, &children, &count);
-    const std::span<const Window> listed(children, count);
-    family.children.assign(listed.begin(), listed.end());
-    XFree(children);
-    return family;
-}
-
 /// Searched for below `window`, since a window manager puts a frame or two around it.
 std::optional<Window> window_titled(Display* display, Window window, std::string_view title) {
     char* name = nullptr;
@@ -106,6 +66,13 @@ std::optional<Window> window_titled(Display* display, Window window, std::string
     return std::nullopt;
 }
 
+/// A window manager asks to be told of every window about to be shown, which only one client may.
+bool is_managed(Display* display) {
+    XWindowAttributes root{};
+    XGetWindowAttributes(display, DefaultRootWindow(display), &root);
+    return (root.all_event_masks & SubstructureRedirectMask) != 0;
+}
+
 }  // namespace
 
 Desktop::Desktop(std::string_view size, Manager manager)
@@ -115,18 +82,31 @@ Desktop::Desktop(std::string_view size, Manager manager)
         throw std::runtime_error("Xvfb has not started:\n" + server_.output());
     if (manager == Manager::none) return;
 
-    // Settings of its own, so that a developer's do not move the taskbar.
-    manager_.emplace(std::vector<std::string>{
-        "env", variable(), "ICEWM_PRIVCFG=" + manager_settings_.path().string(), "icewm"});
     const Connection connection = connect_to(display_);
     Display* display = connection.get();
-    if (!process::eventually(
-            [display] { return work_area_of(display).size().y < screen_of(display).size().y; }))
-        throw std::runtime_error("icewm has kept no room for its taskbar:\n" + manager_->output());
+    // Settings of its own, so that a developer's change neither the taskbar nor the frames.
+    const std::string settings = manager_settings_.path().string();
+    if (manager == Manager::with_taskbar) {
+        manager_.emplace(
+            std::vector<std::string>{"env", variable(), "ICEWM_PRIVCFG=" + settings, "icewm"});
+        if (!process::eventually(
+                [display] { return work_area_of(display).size().y < screen_of(display).size().y; }))
+            throw std::runtime_error("icewm has kept no room for its taskbar:\n" +
+                                     manager_->output());
+        return;
+    }
+    manager_.emplace(std::vector<std::string>{"env", variable(), "HOME=" + settings, "twm"});
+    if (!process::eventually([display] { return is_managed(display); }))
+        throw std::runtime_error("twm has not started:\n" + manager_->output());
+    if (manager == Manager::publishing_late) {
+        publisher_.emplace(std::vector<std::string>{"env", variable(), ZIBBO_LATE_FRAMES});
+        publisher_->wait_for_line("ready");
+    }
 }
 
 // Killed outright, the server would leave its socket behind.
 Desktop::~Desktop() {
+    publisher_.reset();
     manager_.reset();
     kill(server_.pid(), SIGTERM);
     process::eventually([this] { return server_.has_ended(); });
@@ -164,10 +144,7 @@ Desktop::Placement Desktop::placement(std::string_view title) const {
     const Window root = DefaultRootWindow(display);
     const std::optional<Window> window = window_titled(display, root, title);
     if (!window) throw std::runtime_error(fmt::format("no window titled {} on the screen", title));
-    Window outermost = *window;
-    for (Window parent = 0; (parent = family_of(display, outermost).parent) != root && parent != 0;)
-        outermost = parent;
-    return {outline_of(display, *window), outline_of(display, outermost)};
+    return {outline_of(display, *window), outline_of(display, outermost(display, *window))};
 }
 
 engine::Rect Desktop::work_area() const {

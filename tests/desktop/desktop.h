@@ -11,14 +11,24 @@
 namespace zibbo::test {
 
 /// An X server of the test's own, with a mouse. Without a window manager, a window of the screen's
-/// size covers it exactly; with one, windows get a frame and the screen's bottom edge a taskbar,
-/// which is there by the time this is made.
+/// size covers it exactly; with one, windows get a frame, and the manager is ready by the time this
+/// is made.
 class Desktop {
 public:
     /// A quarter of the stage each way, which even a software renderer draws quickly.
     static constexpr const char* kSize = "512x300";
 
-    enum class Manager { none, with_taskbar };
+    enum class Manager {
+        none,
+        /// Keeps the screen's bottom edge for a taskbar, and publishes that and what its frames
+        /// add.
+        with_taskbar,
+        /// Puts a title bar on every frame, and publishes nothing: neither the frames nor the room
+        /// left for windows.
+        frames_only,
+        /// As frames_only, but says that it publishes its frames, and does so a second late.
+        publishing_late,
+    };
 
     explicit Desktop(std::string_view size = kSize, Manager manager = Manager::none);
     ~Desktop();
@@ -50,6 +60,7 @@ private:
     std::string display_;
     process::ScratchFolder manager_settings_;
     std::optional<process::Child> manager_;
+    std::optional<process::Child> publisher_;
 };
 
 }  // namespace zibbo::test
