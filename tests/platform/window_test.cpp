@@ -2,12 +2,15 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "desktop/desktop.h"
 #include "platform/offscreen.h"
+#include "platform/sdl/window_frame.h"
 #include "process/child.h"
 
 namespace platform {
@@ -52,10 +55,26 @@ struct WindowsOnAScreen : testing::Test {
     const Desktop desktop;
 };
 
-/// Real windows on a screen of a common size, whose window manager frames them and keeps the
-/// bottom of the screen for its taskbar.
-struct WindowsUnderAWindowManager : WindowsOnAScreen {
-    WindowsUnderAWindowManager() : WindowsOnAScreen("1920x1080", Desktop::Manager::with_taskbar) {}
+struct Manager {
+    const char* name;
+    Desktop::Manager kind;
+    /// Whether what its frames add is known as soon as a window is shown.
+    bool tells_at_once;
+};
+
+void PrintTo(const Manager& manager, std::ostream* out) {
+    *out << manager.name;
+}
+
+const Manager kManagers[] = {
+    {"WithATaskbar", Desktop::Manager::with_taskbar, true},
+    {"PublishingNothing", Desktop::Manager::frames_only, true},
+    {"PublishingLate", Desktop::Manager::publishing_late, false},
+};
+
+/// Real windows on a screen of a common size, whose window manager frames them.
+struct WindowsUnderAWindowManager : WindowsOnAScreen, testing::WithParamInterface<Manager> {
+    WindowsUnderAWindowManager() : WindowsOnAScreen("1920x1080", GetParam().kind) {}
 
     /// Of the one window open, once the window manager has done with it.
     Desktop::Placement placement() const {
@@ -96,7 +115,7 @@ TEST_F(WindowsOnAScreen, OneAskedLargerShrinksInItsShapeToFitCentredInTheUsableA
     }
 }
 
-TEST_F(WindowsUnderAWindowManager, OpenFrameAndAllCentredInTheWorkAreaAtTheirSizeWhereTheyFit) {
+TEST_P(WindowsUnderAWindowManager, OpenFrameAndAllCentredInTheWorkAreaAtTheirSizeWhereTheyFit) {
     constexpr float kSmallest = 64;
     const Rect work = desktop.work_area();
     for (const Vec2 asked : {Vec2{1280, 750}, Vec2{1500, 1022}, Vec2{1900, 1000}, Vec2{1600, 1040},
@@ -122,6 +141,31 @@ TEST_F(WindowsUnderAWindowManager, OpenFrameAndAllCentredInTheWorkAreaAtTheirSiz
         }
     }
 }
+
+TEST_P(WindowsUnderAWindowManager, HaveTheFrameThatTheXServerShows) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+    SDL_Window* window = SDL_CreateWindow("test", 200, 100, 640, 360, 0);
+    ASSERT_NE(window, nullptr);
+    const auto asked = std::chrono::steady_clock::now();
+    const std::optional<WindowFrame> frame = frame_around(window);
+    const auto told = std::chrono::steady_clock::now();
+    const auto [inside, framed] = desktop.placement("test");
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+
+    // Half of what a manager that says it publishes its frames is waited on.
+    if (GetParam().tells_at_once) {
+        EXPECT_LT(told - asked, std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_EQ(*frame, (WindowFrame{.top = static_cast<int>(inside.min.y - framed.min.y),
+                                   .left = static_cast<int>(inside.min.x - framed.min.x),
+                                   .bottom = static_cast<int>(framed.max.y - inside.max.y),
+                                   .right = static_cast<int>(framed.max.x - inside.max.x)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, WindowsUnderAWindowManager, testing::ValuesIn(kManagers),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace platform

@@ -45,7 +45,13 @@ void place(SDL_Window* window, const engine::Rect& where) {
     SDL_GetWindowSize(window, &x, &y);
     if (x != wide || y != high) SDL_SetWindowSize(window, wide, high);
     SDL_GetWindowPosition(window, &x, &y);
-    if (x != left || y != top) SDL_SetWindowPosition(window, left, top);
+    if (x == left && y == top) return;
+    SDL_SetWindowPosition(window, left, top);
+    // A window manager that has not told SDL of its frame may read a move as one of the frame, or
+    // of some part of it; whichever it is, the window lands off by the same amount wherever it is
+    // sent, so a second move makes up for it.
+    SDL_GetWindowPosition(window, &x, &y);
+    if (x != left || y != top) SDL_SetWindowPosition(window, 2 * left - x, 2 * top - y);
 }
 
 }  // namespace
