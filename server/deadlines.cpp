@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <new>
 #include <system_error>
 
 #include <sys/epoll.h>
@@ -79,8 +80,15 @@ void Deadlines::enter(int socket, Connection& connection, State state,
                       std::optional<Clock::time_point> deadline) {
     if (connection.deadline) soonest_first_.erase({*connection.deadline, socket});
     connection.state = state;
-    connection.deadline = deadline;
-    if (deadline) soonest_first_.emplace(*deadline, socket);
+    connection.deadline.reset();
+    if (!deadline) return;
+    try {
+        soonest_first_.emplace(*deadline, socket);
+        connection.deadline = deadline;
+    } catch (const std::bad_alloc&) {
+        // Memory has run out: a connection that cannot be held to its time is not kept.
+        shutdown(socket, SHUT_RDWR);
+    }
 }
 
 void Deadlines::begin_request(int socket, Clock::time_point now) {

@@ -15,9 +15,9 @@ namespace server {
 /// nor by asking without pause. A connection is in turn quiet, from its acceptance or its last
 /// answer to the first byte of its next request; receiving, from that byte to the request's last;
 /// working, while the server answers, with no limit; and answering, until the peer has taken the
-/// answer. A socket whose time is up is shut down, and its connection ends as if the peer had
-/// hung up. Apart from that, a connection's last answer is the one that reaches a count, or the
-/// first once the connection is old.
+/// answer. A socket whose time is up, or whose deadline finds no memory, is shut down, and its
+/// connection ends as if the peer had hung up. Apart from that, a connection's last answer is the
+/// one that reaches a count, or the first once the connection is old.
 class Deadlines {
 public:
     using Clock = std::chrono::steady_clock;
@@ -36,7 +36,7 @@ public:
     /// Readable when a quiet socket may have received a byte.
     const Descriptor& arrivals() const { return quiet_sockets_; }
 
-    /// When the socket is accepted.
+    /// When the socket is accepted. Throws std::bad_alloc when memory has run out.
     void arrive(int socket, Clock::time_point now);
     /// Starts the request's time on every quiet socket that has a byte waiting. Before the library
     /// reads, since a byte that it has taken no longer shows.

@@ -1,13 +1,16 @@
 #include "server/http_server.h"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 #include <vector>
 
 #include <microhttpd.h>
 #include <poll.h>
+#include <spdlog/spdlog.h>
 #include <strings.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include "server/deadlines.h"
 #include "server/header_form.h"
@@ -34,11 +37,14 @@ constexpr const char* kTlsPriorities =
 
 /// One request, from its headers to its answer.
 struct Call {
+    /// Set by the turn that answers its batch.
+    enum class Outcome { pending, answered, unanswerable };
+
     MHD_Connection* connection;
     Exchange exchange;
     std::string body;
     std::size_t received = 0;
-    bool answered = false;
+    Outcome outcome = Outcome::pending;
 };
 
 /// As many of the `wanted` connections as the process has file descriptors for.
@@ -101,6 +107,17 @@ MHD_Result receive(Call& call, std::string_view bytes) {
     return call.received <= kMaxDiscardedBytes ? MHD_YES : MHD_NO;
 }
 
+/// Runs the work of one of the library's callbacks, through which nothing may be thrown. Work that
+/// fails, as when memory runs out, ends its connection alone.
+template <typename Work>
+void or_hang_up(MHD_Connection* connection, Work&& work) noexcept {
+    try {
+        work();
+    } catch (...) {
+        shutdown(socket_of(connection), SHUT_RDWR);
+    }
+}
+
 }  // namespace
 
 class HttpServer::Daemon {
@@ -143,12 +160,10 @@ public:
         answers_unsent_ = !waiting_.empty();
         if (!answers_unsent_) return;
 
-        std::vector<Exchange*> batch;
-        batch.reserve(waiting_.size());
-        for (Call* call : waiting_) batch.push_back(&call->exchange);
-        api_.answer(batch);
+        const Call::Outcome outcome =
+            answer_waiting() ? Call::Outcome::answered : Call::Outcome::unanswerable;
         for (Call* call : std::exchange(waiting_, {})) {
-            call->answered = true;
+            call->outcome = outcome;
             MHD_resume_connection(call->connection);
         }
     }
@@ -160,6 +175,22 @@ public:
     }
 
 private:
+    /// False when the batch fails, as when memory runs out. Then none of its answers is sent, since
+    /// its commit has been rolled back.
+    bool answer_waiting() noexcept {
+        try {
+            std::vector<Exchange*> batch;
+            batch.reserve(waiting_.size());
+            for (Call* call : waiting_) batch.push_back(&call->exchange);
+            api_.answer(batch);
+            return true;
+        } catch (const std::exception& error) {
+            spdlog::error("Hung up on {} request(s) that could not be answered: {}",
+                          waiting_.size(), error.what());
+            return false;
+        }
+    }
+
     MHD_Daemon* start(int listening_socket) {
         unsigned flags = MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
         std::vector<MHD_OptionItem> tls;
@@ -199,42 +230,61 @@ private:
     }
 
     static void on_connection(void* self, MHD_Connection* connection, void**,
-                              MHD_ConnectionNotificationCode event) {
+                              MHD_ConnectionNotificationCode event) noexcept {
         Daemon& daemon = *static_cast<Daemon*>(self);
         const int socket = socket_of(connection);
         if (event == MHD_CONNECTION_NOTIFY_STARTED) {
-            daemon.seating_.arrive(socket);
-            daemon.deadlines_.arrive(socket, Clock::now());
+            or_hang_up(connection, [&] {
+                daemon.seating_.arrive(socket);
+                daemon.deadlines_.arrive(socket, Clock::now());
+            });
         } else {
             daemon.seating_.leave(socket);
             daemon.deadlines_.leave(socket);
         }
     }
 
-    static void* on_request_line(void* self, const char*, MHD_Connection* connection) {
-        static_cast<Daemon*>(self)->deadlines_.receive_request(socket_of(connection), Clock::now());
+    static void* on_request_line(void* self, const char*, MHD_Connection* connection) noexcept {
+        or_hang_up(connection, [&] {
+            static_cast<Daemon*>(self)->deadlines_.receive_request(socket_of(connection),
+                                                                   Clock::now());
+        });
         return nullptr;
     }
 
     static void on_completed(void* self, MHD_Connection* connection, void** call,
-                             MHD_RequestTerminationCode ending) {
+                             MHD_RequestTerminationCode ending) noexcept {
         delete static_cast<Call*>(std::exchange(*call, nullptr));
         if (ending != MHD_REQUEST_TERMINATED_COMPLETED_OK) return;
-        static_cast<Daemon*>(self)->deadlines_.await_request(socket_of(connection), Clock::now());
+        or_hang_up(connection, [&] {
+            static_cast<Daemon*>(self)->deadlines_.await_request(socket_of(connection),
+                                                                 Clock::now());
+        });
     }
 
     /// Called for the headers, for each piece of the body, at its end, and after a suspension.
     static MHD_Result on_request(void* self, MHD_Connection* connection, const char* path,
                                  const char* method, const char*, const char* bytes,
-                                 std::size_t* size, void** state) {
-        Daemon& daemon = *static_cast<Daemon*>(self);
-        if (!*state) return daemon.begin_call(connection, method, path, *state);
+                                 std::size_t* size, void** state) noexcept {
+        MHD_Result result = MHD_NO;
+        or_hang_up(connection, [&] {
+            result =
+                static_cast<Daemon*>(self)->handle(connection, path, method, bytes, size, state);
+        });
+        return result;
+    }
+
+    MHD_Result handle(MHD_Connection* connection, const char* path, const char* method,
+                      const char* bytes, std::size_t* size, void** state) {
+        if (!*state) return begin_call(connection, method, path, *state);
         Call& call = *static_cast<Call*>(*state);
         if (*size > 0) return receive(call, {bytes, std::exchange(*size, 0)});
         if (call.received > kMaxBodyBytes)
-            return daemon.answer(connection, MHD_HTTP_CONTENT_TOO_LARGE, error_answer());
-        if (call.answered) return daemon.answer(connection, MHD_HTTP_OK, call.exchange.answer);
-        return daemon.hold(call);
+            return answer(connection, MHD_HTTP_CONTENT_TOO_LARGE, error_answer());
+        if (call.outcome == Call::Outcome::answered)
+            return answer(connection, MHD_HTTP_OK, call.exchange.answer);
+        if (call.outcome == Call::Outcome::unanswerable) return MHD_NO;
+        return hold(call);
     }
 
     MHD_Result begin_call(MHD_Connection* connection, std::string_view method,
@@ -260,8 +310,9 @@ private:
         call.exchange.request = wire::Form::decode(call.body);
         seating_.note_request(socket_of(call.connection));
         deadlines_.work(socket_of(call.connection));
-        MHD_suspend_connection(call.connection);
+        // Last before the suspension, which only a turn ends.
         waiting_.push_back(&call);
+        MHD_suspend_connection(call.connection);
         return MHD_YES;
     }
 

@@ -35,7 +35,8 @@ struct HttpOptions {
 
 /// Serves an Api over HTTP or HTTPS, on the calling thread. Each turn of its loop reads whatever
 /// has arrived on any connection and hands the whole requests to the Api as one batch, so the
-/// busier the server is, the more requests share a commit.
+/// busier the server is, the more requests share a commit. When memory runs out, the connections
+/// that needed it are hung up on, and the others are served.
 class HttpServer {
 public:
     /// Throws std::runtime_error with a line for the operator.

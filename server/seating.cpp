@@ -11,7 +11,11 @@ void Seating::arrive(int socket) {
         shutdown(idlest, SHUT_RDWR);
         leave(idlest);
     }
-    places_[socket] = idlest_first_.insert(idlest_first_.end(), socket);
+    // The seat is made apart from the queue, so that memory running out leaves no socket queued
+    // without a place.
+    std::list<int> seat{socket};
+    places_[socket] = seat.begin();
+    idlest_first_.splice(idlest_first_.end(), seat);
 }
 
 void Seating::note_request(int socket) {

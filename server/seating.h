@@ -13,6 +13,7 @@ class Seating {
 public:
     explicit Seating(std::size_t seats) : seats_(seats) {}
 
+    /// Throws std::bad_alloc when memory has run out, and then changes nothing.
     void arrive(int socket);
     void note_request(int socket);
     void leave(int socket);

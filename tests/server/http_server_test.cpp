@@ -13,6 +13,7 @@
 #include "process/raw_socket.h"
 #include "process/scratch_folder.h"
 #include "process/server_probe.h"
+#include "server/failing_allocation.h"
 #include "server/listener.h"
 
 namespace server {
@@ -42,6 +43,7 @@ public:
     /// All that the server says to `request`, sent whole on a connection of its own, until it
     /// hangs up.
     std::string answers_to(std::string_view request) const;
+    std::thread::id thread() const { return thread_.get_id(); }
 
 private:
     bool tls_;
@@ -229,6 +231,38 @@ TEST(HttpServer, RefusesARequestWhoseLengthReadsTwoWaysAndHangsUp) {
                 << "the next request answered";
         }
     }
+}
+
+TEST(HttpServer, AnAllocationThatFailsEndsItsConnectionAndNothingElse) {
+    const Running server;
+    process::ServerProbe probe = server.probe();
+    // For each n until the stores need fewer, the server's nth allocation fails while it takes two
+    // stores on one connection, the second sent once the first is answered.
+    bool failed = true;
+    for (unsigned nth = 1; failed && nth < 1000; ++nth) {
+        SCOPED_TRACE(nth);
+        const std::string ids[] = {"first" + std::to_string(nth), "second" + std::to_string(nth)};
+        std::string heard[std::size(ids)];
+        {
+            const FailingAllocation failing(server.thread(), nth);
+            const RawSocket socket = server.connect();
+            for (std::size_t store = 0; store < std::size(ids); ++store) {
+                const std::string body = account_form(ids[store]).encode();
+                socket.send(store_headers(body.size()) + body);
+                heard[store] = receive_answer(socket);
+            }
+            failed = failing.has_failed();
+        }
+        for (std::size_t store = 0; store < std::size(ids); ++store) {
+            EXPECT_THAT(heard[store], testing::AnyOf("", StartsWith("HTTP/1.1 200"))) << store;
+            if (failed && !heard[store].ends_with("Success")) continue;
+            EXPECT_THAT(heard[store], testing::EndsWith("result_message=Success")) << store;
+            EXPECT_EQ(probe.account(ids[store]).text("result_message"), "existing")
+                << "an acknowledged store was lost";
+        }
+    }
+    EXPECT_FALSE(failed) << "two stores took a thousand allocations";
+    EXPECT_TRUE(probe.store(account_form("77")));
 }
 
 TEST(HttpServer, HangsUpOnIdleConnections) {
