@@ -24,6 +24,11 @@ constexpr std::size_t kMaxBodyBytes = 8 << 10;
 // A longer body is read and thrown away, so that its sender hears why; but only up to here.
 constexpr std::size_t kMaxDiscardedBytes = 4 << 20;
 
+// The library's room on each connection, for a request's head and its answer's. The game's client
+// sends a head of some 200 bytes, and one of more than about 3.6 KB is answered 431. The library's
+// default of 32 KB would hold 320 MB for a full house before any body arrived.
+constexpr std::size_t kConnectionMemory = 4 << 10;
+
 // Evicted connections stay open until the next turn, in which this many more can be accepted.
 constexpr unsigned kStandingRoom = 16;
 // For the database, the log and the event loop.
@@ -103,7 +108,12 @@ MHD_Result respond(MHD_Connection* connection, unsigned status, const wire::Form
 
 MHD_Result receive(Call& call, std::string_view bytes) {
     call.received += bytes.size();
-    if (call.received <= kMaxBodyBytes) call.body += bytes;
+    if (call.received <= kMaxBodyBytes) {
+        // Grown as a string grows, but never beyond the longest body.
+        if (call.received > call.body.capacity())
+            call.body.reserve(std::clamp(2 * call.body.capacity(), call.received, kMaxBodyBytes));
+        call.body += bytes;
+    }
     return call.received <= kMaxDiscardedBytes ? MHD_YES : MHD_NO;
 }
 
@@ -206,6 +216,7 @@ private:
         return MHD_start_daemon(flags, 0, nullptr, nullptr, &on_request, this,
                                 MHD_OPTION_LISTEN_SOCKET, listening_socket,
                                 MHD_OPTION_CONNECTION_LIMIT, seats_ + kStandingRoom,
+                                MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
                                 MHD_OPTION_CONNECTION_TIMEOUT, idle_seconds,
                                 MHD_OPTION_NOTIFY_CONNECTION, &on_connection, this,
                                 MHD_OPTION_URI_LOG_CALLBACK, &on_request_line, this,
@@ -307,7 +318,8 @@ private:
 
     MHD_Result hold(Call& call) {
         if (finishing_) return MHD_NO;
-        call.exchange.request = wire::Form::decode(call.body);
+        // The body goes once it is decoded, so that a waiting request is held once.
+        call.exchange.request = wire::Form::decode(std::exchange(call.body, {}));
         seating_.note_request(socket_of(call.connection));
         deadlines_.work(socket_of(call.connection));
         // Last before the suspension, which only a turn ends.

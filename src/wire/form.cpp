@@ -34,6 +34,7 @@ std::optional<char> leading_escape(std::string_view text) {
 
 std::string unescape(std::string_view text) {
     std::string out;
+    out.reserve(text.size());  // a text never grows in decoding, and a server holds many at once
     while (!text.empty()) {
         const std::optional<char> escaped = leading_escape(text);
         out += escaped.value_or(text.front() == '+' ? ' ' : text.front());

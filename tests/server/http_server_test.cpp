@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <sys/eventfd.h>
 
 #include "process/certificate.h"
@@ -15,6 +16,8 @@
 #include "process/server_probe.h"
 #include "server/failing_allocation.h"
 #include "server/listener.h"
+
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 namespace server {
 namespace {
@@ -263,6 +266,28 @@ TEST(HttpServer, AnAllocationThatFailsEndsItsConnectionAndNothingElse) {
     }
     EXPECT_FALSE(failed) << "two stores took a thousand allocations";
     EXPECT_TRUE(probe.store(account_form("77")));
+}
+
+/// The bytes that the program holds from the heap.
+std::size_t heap_in_use() {
+    // The sanitizers' heap stands in for the C library's, which then shows nothing.
+    if (__sanitizer_get_current_allocated_bytes) return __sanitizer_get_current_allocated_bytes();
+    return mallinfo2().uordblks;
+}
+
+TEST(HttpServer, AKeptConnectionHoldsLessThanTheLongestBody) {
+    const Running server;
+    std::string body = account_form("77").encode() + "&padding=";
+    body.resize(8 << 10, 'x');
+    std::vector<RawSocket> kept;
+    kept.reserve(100);
+    const std::size_t before = heap_in_use();
+    while (kept.size() < kept.capacity()) {
+        kept.push_back(server.connect());
+        kept.back().send(store_headers(body.size()) + body);
+        ASSERT_THAT(receive_answer(kept.back()), StartsWith("HTTP/1.1 200"));
+    }
+    EXPECT_LT((heap_in_use() - before) / kept.size(), body.size());
 }
 
 TEST(HttpServer, HangsUpOnIdleConnections) {
