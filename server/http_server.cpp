@@ -25,8 +25,9 @@ constexpr std::size_t kMaxBodyBytes = 8 << 10;
 constexpr std::size_t kMaxDiscardedBytes = 4 << 20;
 
 // The library's room on each connection, for a request's head and its answer's. The game's client
-// sends a head of some 200 bytes, and one of more than about 3.6 KB is answered 431. The library's
-// default of 32 KB would hold 320 MB for a full house before any body arrived.
+// sends a head of some 200 bytes, and one of more than about 3.6 KB is refused: answered 431, or
+// hung up on where the room left cannot hold even that. The library's default of 32 KB would hold
+// 320 MB for a full house before any body arrived.
 constexpr std::size_t kConnectionMemory = 4 << 10;
 
 // Evicted connections stay open until the next turn, in which this many more can be accepted.
